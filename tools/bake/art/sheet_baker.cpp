@@ -1,0 +1,68 @@
+#include "art/sheet_baker.h"
+
+#include "art/atlas_builder.h"
+#include "engine/assets/baked_archive.h"
+
+namespace ww::bake {
+namespace {
+
+/// Enough to keep a turned picture's edge smooth, without making it look smaller than its box.
+constexpr int kPictureMargin = 1;
+
+Cutout Render(ArtSource& source, const Node& node) {
+  const Art art{.id = node["art"].TextOr(node.Key()),
+                .pixelsPerUnit = source.density * node["density"].PositiveOr(1),
+                .recoloring = ReadRecoloring(node["recolor"]),
+                .without = {}};
+  source.Require(art.id, node);
+  if (node["rect"]) return source.drawing.RenderBox(art, ReadBox(node["rect"]));
+  const bool fillsItsBox = node["border"] || node["tiled"].FlagOr(false);
+  Cutout cutout = source.drawing.RenderTrimmed(art, fillsItsBox ? 0 : kPictureMargin);
+  if (cutout.bitmap.Empty()) node.Fail("its group paints nothing");
+  return cutout;
+}
+
+std::array<float, 4> ReadBorder(const Node& node, float unit) {
+  const auto sides = node.IsList() ? node.Numbers(4) : std::vector(4, node.NumberOr(0));
+  return {sides[0] * unit, sides[1] * unit, sides[2] * unit, sides[3] * unit};
+}
+
+baked::Picture Describe(const Node& node, const Box& box, float unit) {
+  const glm::vec2 pivot = (node["pivot"].PointOr(box.corner + box.size / 2.0f) - box.corner) / box.size;
+  return {.name = node.Key(),
+          .region = {},
+          .size = {box.size.x * unit, box.size.y * unit},
+          .pivot = {pivot.x, 1 - pivot.y},
+          .border = ReadBorder(node["border"], unit),
+          .tiled = node["tiled"].FlagOr(false)};
+}
+
+Edge EdgeOf(const Node& node) {
+  if (node["tiled"].FlagOr(false)) return Edge::kTiled;
+  return node["rect"] || node["border"] ? Edge::kExtended : Edge::kClear;
+}
+
+}  // namespace
+
+Outputs BakeSheet(ArtSource& source, const std::string& stem) {
+  baked::Sheet sheet;
+  AtlasBuilder atlas;
+  std::vector<int> images;
+  Mistakes mistakes;
+  mistakes.Try([&] { source.root.Allow({"drawing", "size", "space", "shownAt", "density", "pictures"}); });
+  mistakes.TryEach(source.root["pictures"], [&](const Node& node) {
+    node.Allow({"art", "pivot", "rect", "density", "border", "tiled", "recolor"});
+    Cutout cutout = Render(source, node);
+    sheet.pictures.push_back(Describe(node, cutout.box, source.unit));
+    images.push_back(atlas.Add(std::move(cutout.bitmap), EdgeOf(node)));
+  });
+  mistakes.ThrowIfAny();
+
+  Outputs outputs;
+  sheet.pages = atlas.Pack(stem, outputs);
+  for (size_t index = 0; index < images.size(); ++index) sheet.pictures[index].region = atlas.RegionOf(images[index]);
+  outputs.push_back({stem + std::string(baked::kSheetExtension), baked::Encode(sheet)});
+  return outputs;
+}
+
+}  // namespace ww::bake

@@ -1,0 +1,34 @@
+// Turns the sources under assets/ into the files that the game loads. See docs/content.md.
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "art/art_jobs.h"
+#include "bakery.h"
+#include "font_jobs.h"
+
+int main(int argc, char** argv) try {
+  using namespace ww::bake;
+  if (argc != 3) {
+    fmt::print(stderr,
+               "usage: bake ASSETS_FOLDER BAKED_FOLDER\n"
+               "WHISKERWING_BAKE_CACHE may name a folder in which checkouts share what they bake.\n");
+    return EXIT_FAILURE;
+  }
+
+  Jobs jobs;
+  AddArtJobs(argv[1], jobs);
+  AddFontJobs(jobs);
+
+  const char* cache = std::getenv("WHISKERWING_BAKE_CACHE");
+  const Report report = RunJobs(jobs, {.baked = argv[2], .cache = cache ? cache : ""});
+  for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
+  if (report.baked + report.fromCache > 0) {
+    fmt::print("{} baked, {} from the cache, {} up to date\n", report.baked, report.fromCache, report.upToDate);
+  }
+  return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "bake: {}\n", error.what());
+  return EXIT_FAILURE;
+}
