@@ -1,0 +1,17 @@
+#include "app/scenes.h"
+
+namespace ww {
+
+std::vector<SceneDefinition> SceneTable() {
+  return {
+      {"Splash", [] {}},    //
+      {"MainMenu", [] {}},  //
+      {"WorldMap", [] {}},  //
+      {"Shop", [] {}},      //
+      {"Gameplay", [] {}},  //
+      {"Video", [] {}},     //
+      {"Survival", [] {}},  //
+  };
+}
+
+}  // namespace ww
