@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace ww {
+
+class Dialogue;
+
+/// Plays a mission's conversations line by line, with the speaker's portrait. When the lines run out it starts play,
+/// if that has not begun, or ends the first flight.
+class DialoguePopup : public Component {
+ public:
+  /// Queues the current event's opening lines, and waits for the "Spawn...Dialogues" events.
+  static DialoguePopup& CreateAsPreBattle();
+  /// Shows Merlin's warning in the hold-out mission, at once.
+  static DialoguePopup& CreateForSurvival();
+
+  void StartPreBattleDialogue();
+  void StartMidBattleDialogue();
+  void StartPostBattleDialogue();
+  void ShowNextDialogue();
+  /// Drops the lines still queued.
+  void End() { _dialogueArray.clear(); }
+
+ private:
+  struct DialogueInfo {
+    std::string text;
+    std::string Path;  ///< The speaker's portrait key.
+    bool alignLeft = true;
+    std::string heading = {};
+  };
+
+  static DialoguePopup& CreateWithMerlin();
+  void Init();
+  void ReadSection();
+  void StartSection(std::string section);
+  void AddDialogueToVector(int infoNumber);
+  void FinishSection();
+  void ShowSpeaker(const DialogueInfo& line);
+  void ShowFace(Object* portrait, bool isLeft, bool drawnFacingRight);
+  void HideFace();
+  void ResetAllRects();
+
+  std::deque<DialogueInfo> _dialogueArray;
+  std::string battleString = "PreBattle";
+  int ftueMidDialogueIndex = 1;
+  Handle<Dialogue> dialogueBoxDialogue;
+  Handle<Object> enemyDialogueRect;
+  Handle<Object> playerDialogueRect;
+  Handle<Object> merlinDialogueRect;
+  Handle<Object> sidekickDialogueRect;
+  Handle<Object> rocketeerDialogueRect;
+  Handle<Object> currentRect;
+};
+
+}  // namespace ww

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "core/enums.h"
+#include "engine/engine.h"
+
+namespace ww {
+
+class CustomButton;
+
+/// What a mission pays at one difficulty.
+class DifficultyRewardStats : public Component {
+ public:
+  static Box Build();
+  void Init(int difficultyType, int coins, int xp);
+
+  int currentDifficulty = 0;
+
+ private:
+  Label* coinsLabel = nullptr;
+  Label* xpLabel = nullptr;
+};
+
+/// A mission's reward as that difficulty pays it: half on Easy, double on Hard.
+int RewardAt(GamePlayMode difficulty, int reward);
+
+/// The screen that every mission opens on, over the slowed scene. It offers the three difficulties, or only a start
+/// button in the first flight and in survival.
+class UtilityMenu : public Component {
+ public:
+  static UtilityMenu& Create(ObjectRef canvas);
+
+  void Init();
+  /// Starts the mission, once.
+  void OnExitButtonCallBack();
+  /// Starts the first flight if one of the usual keys was just released.
+  void OnKeyPressed();
+
+  CustomButton* exitButton = nullptr;
+  /// Easy, medium and hard; empty where there is no choice.
+  std::vector<CustomButton*> startingButtons;
+
+ private:
+  void OnDisable() override { inputActions.Disable(); }
+
+  void CreateDifficultyButtons();
+  void Choose(GamePlayMode difficulty);
+  void Select(int index);
+  void ShowDevice();
+  void OnNavigationButtonInput(Vec2 direction);
+  void OnSubmitButtonInput();
+  void OnBackButtonInput();
+
+  Image* blackOverlay = nullptr;
+  Label* title = nullptr;
+  Label* briefing = nullptr;
+  Object* difficultyButtonsContainer = nullptr;
+  Object* noChoiceContainer = nullptr;
+  Object* rays = nullptr;
+  int selected = 0;
+  bool isExit = false;
+  ActionSet inputActions{"Menu"};
+};
+
+}  // namespace ww

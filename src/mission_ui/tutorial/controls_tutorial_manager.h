@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+
+#include "engine/engine.h"
+
+namespace ww {
+
+class CustomButton;
+class Sidekick;
+class TutorialDialogue;
+
+/// The lessons of the first flight, in the order they are given.
+enum class TutorialState {
+  none,
+  Movement,
+  Movement_Start,
+  LockPlayerMovement,
+  Shooting,
+  Aim_Assist_Rotation,
+  Aim_Assist_Settings,
+  Health_Regen,
+  Health_Regen_Complete,
+  SpawnSidekicks,
+  Start_Fight,
+  Enter_Special_Ability_Mode,
+  Activate_Special_Ability_Mode,
+  Exit_Special_Ability_Mode,
+  Pre_Berserk_Mode,
+  Enter_Berserk_Mode,
+  Exit_Berserk_Mode,
+  Spawn_Mafia_Kitty,
+  Spawn_Spider_Kat,
+  EndTutorial,
+  SkipTutorial,
+};
+
+/// Guides the first flight. Each step locks or frees some controls, shows a hint and sets up the next; the tower, the
+/// hit resolver, the plane and the HUD ask for the steps that wait on the player.
+class ControlsTutorialManager : public Component {
+ public:
+  static ControlsTutorialManager& Create(ObjectRef canvas);
+
+  /// In the first flight only.
+  void Init();
+  /// Ignored for the current step, and once the tutorial is over.
+  void ChangeState(TutorialState state);
+
+  TutorialState currentState = TutorialState::none;
+  bool isLaserTowerDestroyed = false;
+  CustomButton* skipButton = nullptr;
+
+ private:
+  static constexpr int kSidekickCount = 3;
+  using Sidekicks = std::array<Handle<Sidekick>, kSidekickCount>;
+
+  void Update() override;
+  void LateUpdate() override;
+
+  // The steps.
+  void HoldFire();
+  void TeachMovement();
+  void LockMovement();
+  void TeachShooting();
+  void CelebrateTower();
+  void TeachAimAssist();
+  void MentionAimSettings();
+  void TeachRegeneration();
+  void FinishRegeneration();
+  void SummonSidekicks();
+  void IntroduceSidekicks(const Sidekicks& sidekicks);
+  void ReleaseSidekicks(const Sidekicks& sidekicks);
+  void StartFight();
+  void ChargeSpecial();
+  void TeachSpecial();
+  void FinishSpecial();
+  void SendBalloon();
+  void TeachBerserk();
+  void FinishBerserk();
+  void SendMafiaKitty();
+  void Skip();
+
+  void InitSideKick(Sidekick* sidekick, int effectIndex);
+  void EndLessons();
+  void RestoreRegeneration();
+  void LevelPlane(float seconds);
+  Sequence FadeOverlay(float alpha, float seconds);
+  void Later(float seconds, Callback callback) { After(schedulerId, seconds, std::move(callback)); }
+
+  // Events.
+  void SpawnEvent();
+  void OnGunCoolDown();
+  void ShowEnergyMessage();
+  void OnDeviceChange();
+
+  // Hints of what to press.
+  void CreateMovementControls();
+  void CreateJoystickFirebutton();
+  void CreateFTUESkipButton();
+  void ShowSkipControl();
+  void ShowHints();
+
+  TutorialDialogue* td = nullptr;
+  Sprite* blackOverlay = nullptr;
+  std::array<Handle<Skeleton>, kSidekickCount> sidekickSpawnEffect;
+  Object* KeyBoardControlsObject = nullptr;
+  Object* JoyStickObject = nullptr;
+  Object* mouseControlObjects = nullptr;
+  CustomButton* fireButtonPS = nullptr;
+  CustomButton* fireButtonXbox = nullptr;
+  Object* skipIndicatorController = nullptr;
+  Object* skipImageXBOX = nullptr;
+  Object* skipImagePlayStation = nullptr;
+
+  float originalPlayerRegen = 0;
+  bool regenerationBoosted = false;
+  bool sidekicksSummoned = false;
+  bool mafiaKittySpawned = false;
+  TweenId tweenId;
+  TweenId schedulerId;
+  TweenId overlayId;
+};
+
+}  // namespace ww
