@@ -1,6 +1,6 @@
 #pragma once
 
-// The numbers of these enumerations are stored in saved games: add to them, never reorder them.
+// Saved games hold the numbers of the difficulty and of the equipment: add to those, never reorder them.
 namespace ww {
 
 /// Ordinary missions are training games; boss missions are arena games.
@@ -14,5 +14,23 @@ enum class SidekickType { ZidEdaru, Rockem, Fixit, Strummel, Zapper, Katlando };
 
 /// The screen on which the shop scene opens.
 enum class MainScreenType { Shop, Sidekick };
+
+/// For `LoadScene` and `ActiveScene`.
+enum SceneIndex { kSplashScene, kTitleScene, kMapScene, kShopScene, kGameplayScene, kVideoScene, kSurvivalScene };
+
+/// The canvases of the gameplay scene, back to front.
+enum CanvasOrder {
+  kMarkerCanvas = 10,
+  kControlsCanvas = 20,
+  kHudCanvas = 30,
+  kTutorialCanvas = 40,
+  kStartScreenCanvas = 50,
+  kDialogueCanvas = 60,
+  kEndingCanvas = 70,
+  kPauseCanvas = 80,
+  kEndScreenCanvas = 90,
+  kWipeCanvas = 200,
+  kDeveloperCanvas = 900,
+};
 
 }  // namespace ww

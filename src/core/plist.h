@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,14 +15,8 @@ struct XmlElement;
 struct PListValue;
 struct PListEntry;
 
-/// Design data that cannot be used. The message names the file and the path of the key.
-class PListError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 /// A dictionary of an XML property list, in file order. Reading a key that is absent or of the wrong kind throws
-/// `PListError`; only `Has` and the `Find` functions forgive.
+/// a `DataError` that names the file and the key; only `Has` and the `Find` functions forgive.
 ///
 ///     const float health = boss["Stats"]["health"].Float("value");
 class PList {
