@@ -15,13 +15,28 @@ enum class AudioType { Player, Enemy, Explosion, Menu, Loop, ThreeD };
 
 /// Each is also the name of its clip.
 enum class Track {
-  arenaMusic, BarkMeow, berserk_mode_1, berserk_mode_2, bossLoose, creditLoop, Hollisk, endMusic, gamePlayMusic,
-  mainMenuMusic, menuBg, menuIntro, shopMusic, SugarPuff, trainingMusic,
+  arenaMusic,
+  BarkMeow,
+  berserk_mode_1,
+  berserk_mode_2,
+  bossLoose,
+  creditLoop,
+  Hollisk,
+  endMusic,
+  gamePlayMusic,
+  mainMenuMusic,
+  menuBg,
+  menuIntro,
+  shopMusic,
+  SugarPuff,
+  trainingMusic,
 };
 
 /// Plays a clip once at a point of the world.
 struct SoundEffect3D {
-  static void PlayAudio(std::string_view clip, Vec2 position, float volume) { AudioSource::PlayAtPoint(clip, position, volume); }
+  static void PlayAudio(std::string_view clip, Vec2 position, float volume) {
+    AudioSource::PlayAtPoint(clip, position, volume);
+  }
 };
 
 /// Every sound and all music, for the whole run: reached as `Audio()`, or through the functions below it.
@@ -74,8 +89,12 @@ class AudioManager : public Component {
 
 inline AudioManager& Audio() { return *AudioManager::instance; }
 
-inline void PlaySound(AudioType audioType, std::string_view name, float volume = 1) { Audio().PlaySound(audioType, name, volume); }
-inline void PlaySoundAt(std::string_view name, Vec2 position, float volume = 1) { Audio().PlaySound(AudioType::ThreeD, name, volume, position); }
+inline void PlaySound(AudioType audioType, std::string_view name, float volume = 1) {
+  Audio().PlaySound(audioType, name, volume);
+}
+inline void PlaySoundAt(std::string_view name, Vec2 position, float volume = 1) {
+  Audio().PlaySound(AudioType::ThreeD, name, volume, position);
+}
 inline void StopSound(std::string_view name) { Audio().StopSoundEffectByName(name); }
 /// Changes to that track, if music is switched on.
 void PlayMusicIfAllowed(Track track, float volume);

@@ -18,19 +18,4 @@ enum class MainScreenType { Shop, Sidekick };
 /// For `LoadScene` and `ActiveScene`.
 enum SceneIndex { kSplashScene, kTitleScene, kMapScene, kShopScene, kGameplayScene, kVideoScene, kSurvivalScene };
 
-/// The canvases of the gameplay scene, back to front.
-enum CanvasOrder {
-  kMarkerCanvas = 10,
-  kControlsCanvas = 20,
-  kHudCanvas = 30,
-  kTutorialCanvas = 40,
-  kStartScreenCanvas = 50,
-  kDialogueCanvas = 60,
-  kEndingCanvas = 70,
-  kPauseCanvas = 80,
-  kEndScreenCanvas = 90,
-  kWipeCanvas = 200,
-  kDeveloperCanvas = 900,
-};
-
 }  // namespace ww

@@ -106,11 +106,30 @@ constexpr std::string_view kShieldDamageFactor = "ShieldDamageFactor";
 constexpr std::string_view kFirstSlot = "slot1";
 
 // What a new game deletes besides the fields above.
-constexpr std::string_view kOtherProgress[] = {
-    keys::kNewIslandAnimationPlayed, keys::kIsIslandUnlocked, keys::kShowMissionStarUnlock, keys::kShowMissionStarUnlockNumber,
-    keys::kShopTutorial, keys::kFirstTimeOnUpdate, keys::kDashTutorialExecuted, kShieldDamageFactor, kFirstSlot, "slot2", "slot3",
-    "showBossUnlock", "ItemsBought", "GRAVITY", "DRAG", "TURN_SPEED", "TURN_SPEED_WHILE_BOOST", "THRUST", "SPEEDLIMIT",
-    "keyCodeBoost", "keyCodeReverse", "keyCodeSpecial", "keyCodeForward", "keyCodeBackward"};
+constexpr std::string_view kOtherProgress[] = {keys::kNewIslandAnimationPlayed,
+                                               keys::kIsIslandUnlocked,
+                                               keys::kShowMissionStarUnlock,
+                                               keys::kShowMissionStarUnlockNumber,
+                                               keys::kShopTutorial,
+                                               keys::kFirstTimeOnUpdate,
+                                               keys::kDashTutorialExecuted,
+                                               kShieldDamageFactor,
+                                               kFirstSlot,
+                                               "slot2",
+                                               "slot3",
+                                               "showBossUnlock",
+                                               "ItemsBought",
+                                               "GRAVITY",
+                                               "DRAG",
+                                               "TURN_SPEED",
+                                               "TURN_SPEED_WHILE_BOOST",
+                                               "THRUST",
+                                               "SPEEDLIMIT",
+                                               "keyCodeBoost",
+                                               "keyCodeReverse",
+                                               "keyCodeSpecial",
+                                               "keyCodeForward",
+                                               "keyCodeBackward"};
 
 struct Range {
   std::string_view key;
@@ -174,7 +193,8 @@ void CreateIfAbsent(Store& store, std::string_view key) { store.SetInt(key, stor
 void FileHandler::ReadData() {
   RepairStore();
   for (int mission = 1; mission <= kStarKeys; ++mission) CreateIfAbsent(store, keys::MissionStars(mission));
-  for (auto key : {keys::kIsIslandUnlocked, keys::kShopTutorial, keys::kDashTutorialExecuted}) CreateIfAbsent(store, key);
+  for (auto key : {keys::kIsIslandUnlocked, keys::kShopTutorial, keys::kDashTutorialExecuted})
+    CreateIfAbsent(store, key);
   store.SetString(kFirstSlot, store.GetString(kFirstSlot, "0"));
 
   ReadEquipment();
@@ -214,7 +234,8 @@ void FileHandler::EmptyData() {
   for (std::string_view key : kOtherProgress) store.Delete(key);
 
   const PList& sidekicks = design["ShopData"][keys::kCategory5];
-  for (int item = 1; item <= sidekicks.ExactInt("Total"); ++item) store.Delete(sidekicks[Numbered("Gun", item)].Text("ImagePath"));
+  for (int item = 1; item <= sidekicks.ExactInt("Total"); ++item)
+    store.Delete(sidekicks[Numbered("Gun", item)].Text("ImagePath"));
 
   store.SetInt(keys::Item(FrontGunType::MachineGun), 1);
   store.SetInt(keys::Item(PlaneType::TheRedDevil), 1);
@@ -223,7 +244,9 @@ void FileHandler::EmptyData() {
 
 void FileHandler::DeriveStats() {
   const PList& stats = design["PlayerData"]["Stats"];
-  const auto atLevel = [this](const PList& stat) { return stat.ExactInt("value") + playerLevel * stat.ExactInt("multiplier"); };
+  const auto atLevel = [this](const PList& stat) {
+    return stat.ExactInt("value") + playerLevel * stat.ExactInt("multiplier");
+  };
   PlayerHealth = atLevel(stats["health"]);
   PlayerAttack = atLevel(stats["attack"]);
 }

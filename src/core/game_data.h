@@ -28,7 +28,9 @@ class GameData : public Component {
   const PList& GetTextData(std::string_view name) const { return textValueMap[name]; }
   const PList& GetMenuData(std::string_view name) const { return menuValueMap[name]; }
   /// `GetShopItem(keys::kCategory1, 0)` is the first front gun.
-  const PList& GetShopItem(std::string_view category, int index) const { return GetShop()[category][Numbered("Gun", index + 1)]; }
+  const PList& GetShopItem(std::string_view category, int index) const {
+    return GetShop()[category][Numbered("Gun", index + 1)];
+  }
 
   /// Guns and planes whose next level costs less than `coins`.
   int CalculateItemsAvailableInShop(int coins);

@@ -30,7 +30,8 @@ class RectScaler : public Component {
 /// Before the first frame, scales its own size and position from a reference resolution to the canvas.
 class ResizeUIElement : public Component {
  public:
-  ResizeUIElement(ObjectRef canvasRect, Vec2 referenceResolution) : canvasRect(canvasRect.Get()), referenceResolution(referenceResolution) {}
+  ResizeUIElement(ObjectRef canvasRect, Vec2 referenceResolution)
+      : canvasRect(canvasRect.Get()), referenceResolution(referenceResolution) {}
 
   void ResizeItem();
 

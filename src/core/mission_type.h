@@ -32,7 +32,8 @@ enum class MissionType {
   SaveZapper,
 };
 
-/// The type that a record names under `key`, such as "Kill" or "MissionTypeStages". Throws `DataError` for any other text.
+/// The type that a record names under `key`, such as "Kill" or "MissionTypeStages". Throws `DataError` for any other
+/// text.
 MissionType ReadMissionType(const PList& record, std::string_view key = "Type");
 
 }  // namespace ww

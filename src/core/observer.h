@@ -12,7 +12,8 @@ namespace ww {
 /// The event bus. Its names are in "core/events.h".
 class Observer {
  public:
-  /// The action is heard for as long as its owner, usually `*this`, lives: inactive or not. Registering twice counts twice.
+  /// The action is heard for as long as its owner, usually `*this`, lives: inactive or not. Registering twice counts
+  /// twice.
   static void RegisterCustomEvent(const Tracked& owner, std::string_view eventName, std::function<void()> action);
   static void UnregisterCustomEvent(const Tracked& owner, std::string_view eventName);
   /// Runs the actions now, in the order of registration, those registered meanwhile included. An action that

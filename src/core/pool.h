@@ -38,7 +38,9 @@ class Pool {
     return element;
   }
 
-  bool Contains(const T& element) const { return std::ranges::find(elements, &element, &Handle<T>::Get) != elements.end(); }
+  bool Contains(const T& element) const {
+    return std::ranges::find(elements, &element, &Handle<T>::Get) != elements.end();
+  }
   int Size() const { return static_cast<int>(elements.size()); }
   auto begin() const { return elements.begin(); }
   auto end() const { return elements.end(); }
