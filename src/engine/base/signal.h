@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <vector>
+#include <list>
 
 #include "engine/base/handle.h"
 
@@ -19,9 +19,9 @@ class Signal {
 
   void Raise(Args... args) {
     ++depth;
-    for (size_t i = 0, count = listeners.size(); i < count; ++i) {
-      // A copy, since the call may add listeners and so move this one.
-      if (listeners[i].owner.IsAlive()) Listener(listeners[i]).call(args...);
+    auto listener = listeners.begin();
+    for (size_t left = listeners.size(); left > 0; --left, ++listener) {
+      if (listener->owner.IsAlive()) listener->call(args...);
     }
     --depth;
   }
@@ -32,7 +32,8 @@ class Signal {
     std::function<void(Args...)> call;
   };
 
-  std::vector<Listener> listeners;
+  /// A list, so that a listener stays where it is while its own call adds others.
+  std::list<Listener> listeners;
   int depth = 0;
 };
 

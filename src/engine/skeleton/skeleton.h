@@ -1,16 +1,28 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/signal.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/collider.h"
 
 namespace ww {
 
+namespace baked {
+struct Animation;
+struct Attachment;
+}  // namespace baked
+
+class Pose;
 class Skeleton;
+struct Rig;
+struct TrackEntry;
 
 enum Playback : std::uint8_t { kOnce, kLoop };
 
@@ -60,6 +72,19 @@ class Bone {
   Vec3 WorldPosition() const;
   /// The heading of its x axis as drawn, from -180 to 180.
   float WorldHeading() const;
+
+ private:
+  friend class Skeleton;
+
+  Bone(Skeleton* skeleton, int index) : skeleton(skeleton), index(index) {}
+  const Pose& GetPose() const;
+  int IndexToRead() const { return *this ? index : 0; }
+  const Placement& InSkeleton() const;
+  float Read(int channel) const;
+  void Write(int channel, float value);
+
+  Skeleton* skeleton = nullptr;
+  int index = 0;
 };
 
 /// A cut-out rig at play, in the world or the interface. It advances on scaled time while running, seen or not, and
@@ -135,6 +160,41 @@ class Skeleton : public Graphic {
   /// Cross-fade for pairs that have none of their own.
   float defaultMix = 0;
   bool unscaledTime = false;
+
+ protected:
+  void Animate() override;
+  void OnDisable() override;
+
+ private:
+  friend class Bone;
+  friend class SlotCollider;
+
+  struct Mix {
+    const baked::Animation* from;
+    const baked::Animation* to;
+    float seconds;
+  };
+
+  const Rig& GetRig() const;
+  /// Passes on the result of a search by name, reporting a miss if it found nothing.
+  int Checked(int index, std::string_view kind, std::string_view name) const;
+  const baked::Animation* FindAnimation(std::string_view name) const;
+  int FindSlot(std::string_view slot) const;
+  int FindPath(std::string_view constraint) const;
+  const baked::Attachment* AttachmentIn(int slot) const;
+  TrackEntry MakeEntry(const baked::Animation* before, const baked::Animation& animation, Playback playback,
+                       const PlayOptions& options) const;
+  void AdvanceTrack(int track, float seconds);
+  void RewindOpening();
+
+  std::unique_ptr<Pose> pose;
+  int skin = 0;
+  std::vector<float> pathPositions;
+  std::vector<Mix> mixes;
+  const baked::Animation* opening = nullptr;
+  Playback openingPlayback = kLoop;
+  Signal<const SkeletonEvent&> events;
+  Signal<std::string_view> finishes;
 };
 
 /// The hit shape in a skeleton's slot, following its bone. Empty while the slot shows nothing. Tests are cheap: the
@@ -147,12 +207,34 @@ class SlotCollider : public Collider {
   Rect Bounds() const override;
   /// In world coordinates.
   std::span<const Vec2> Polygon() const;
+
+ private:
+  Handle<Skeleton> skeleton;
+  std::string slotName;
+
+  mutable const Rig* rig;
+  mutable int slot;
+  mutable std::vector<Vec2> polygon;
+  mutable Rect bounds;
+  mutable Placement placedAt;
+  mutable unsigned placedVersion = 0;
 };
 
 /// Keeps its object on a bone, after each step's animation.
 class BoneFollower : public Component {
  public:
   BoneFollower(Skeleton& skeleton, std::string_view bone, bool followsRotation = false);
+
+ protected:
+  void OnEnable() override { Follow(); }
+  void LateUpdate() override { Follow(); }
+
+ private:
+  void Follow();
+
+  Handle<Skeleton> skeleton;
+  Bone bone;
+  bool followsRotation;
 };
 
 }  // namespace ww

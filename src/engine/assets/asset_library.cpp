@@ -1,0 +1,156 @@
+#include "engine/assets/asset_library.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <zstd.h>
+
+#include "engine/assets/baked_archive.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kBytesPerPixel = 4;
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+[[noreturn]] void FailOn(const std::string& path) {
+  throw DataError(Format("{} is missing or damaged: build the game again", path));
+}
+
+template <class T>
+std::optional<T> ReadRecord(const std::string& path) {
+  const auto bytes = ReadBytes(path);
+  if (!bytes) return std::nullopt;
+  auto record = baked::Decode<T>(*bytes);
+  if (!record) FailOn(path);
+  return record;
+}
+
+std::vector<std::string> Stems(const fs::path& folder, std::string_view extension) {
+  std::vector<std::string> stems;
+  std::error_code absent;
+  for (const auto& entry : fs::directory_iterator(folder, absent)) {
+    if (entry.path().extension() == extension) stems.push_back(entry.path().stem().string());
+  }
+  std::ranges::sort(stems);
+  return stems;
+}
+
+/// Remembers what is absent too, so that asking again never goes to the disk.
+const auto* FindOrLoad(auto& known, std::string_view name, const auto& load) {
+  auto entry = known.find(name);
+  if (entry == known.end()) entry = known.emplace(name, load()).first;
+  return entry->second ? &*entry->second : nullptr;
+}
+
+Vec2 ToVec2(baked::Point point) { return {point.x, point.y}; }
+
+PictureData Cut(const baked::Region& region, const std::vector<const AtlasPage*>& pages, const Rect& bounds) {
+  PictureData picture;
+  picture.page = pages[region.page];
+  const auto onPage = [page = picture.page](int x, int y) {
+    return Vec2{static_cast<float>(x) / static_cast<float>(page->width),
+                static_cast<float>(y) / static_cast<float>(page->height)};
+  };
+  picture.uv = {onPage(region.x, region.y), onPage(region.x + region.width, region.y + region.height)};
+  picture.bounds = bounds;
+  return picture;
+}
+
+RigPiece MakePiece(const baked::Piece& piece, const std::vector<const AtlasPage*>& pages) {
+  if (piece.region.page == baked::kNone) return {};
+  const Vec2 right = ToVec2(piece.right);
+  const Vec2 up = ToVec2(piece.up);
+  return {Cut(piece.region, pages, {{}, {Length(right), Length(up)}}),
+          {Normalized(right), Normalized(up), ToVec2(piece.corner)}};
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> AtlasPage::ReadPixels() const {
+  std::vector<std::uint8_t> pixels(kBytesPerPixel * width * height, 0xff);
+  if (path.empty()) return pixels;
+  const auto bytes = ReadBytes(path);
+  if (!bytes || ZSTD_decompress(pixels.data(), pixels.size(), bytes->data(), bytes->size()) != pixels.size())
+    FailOn(path);
+  return pixels;
+}
+
+AssetLibrary& AssetLibrary::Current() {
+  static std::map<std::string, AssetLibrary> libraries;
+  const std::string& folder = World::Current().Settings().bakedDir;
+  return libraries.try_emplace(folder, folder).first->second;
+}
+
+const Rig* AssetLibrary::FindRig(std::string_view name) {
+  return FindOrLoad(rigs, name, [&] { return LoadRig(name); });
+}
+
+const AssetLibrary::Sheet* AssetLibrary::FindSheet(std::string_view name) {
+  return FindOrLoad(sheets, name, [&] { return LoadSheet(name); });
+}
+
+const PictureData* AssetLibrary::FindPicture(std::string_view name) {
+  const Sheet* sheet = FindSheet(name.substr(0, name.find('/')));
+  if (!sheet) return nullptr;
+  const auto picture = std::ranges::find(*sheet, name, &PictureData::name);
+  return picture == sheet->end() ? nullptr : &*picture;
+}
+
+std::vector<std::string> AssetLibrary::RigNames() const {
+  return Stems(fs::path(folder) / baked::kRigFolder, baked::kRigExtension);
+}
+
+std::vector<std::string> AssetLibrary::SheetNames() const {
+  return Stems(fs::path(folder) / baked::kSheetFolder, baked::kSheetExtension);
+}
+
+std::optional<Rig> AssetLibrary::LoadRig(std::string_view name) {
+  auto record = ReadRecord<baked::Rig>(Format("{}/{}/{}{}", folder, baked::kRigFolder, name, baked::kRigExtension));
+  if (!record) return std::nullopt;
+  Rig rig{std::move(*record), std::string(name), {}};
+  const auto rigPages = AddPages(rig.pages);
+  for (const baked::Skin& skin : rig.skins) {
+    for (const baked::Piece& piece : skin.pieces) rig.pieces.push_back(MakePiece(piece, rigPages));
+  }
+  return rig;
+}
+
+std::optional<AssetLibrary::Sheet> AssetLibrary::LoadSheet(std::string_view name) {
+  const auto record =
+      ReadRecord<baked::Sheet>(Format("{}/{}/{}{}", folder, baked::kSheetFolder, name, baked::kSheetExtension));
+  if (!record) return std::nullopt;
+  const auto sheetPages = AddPages(record->pages);
+  Sheet sheet;
+  for (const baked::Picture& source : record->pictures) {
+    const Vec2 corner = -ToVec2(source.pivot) * ToVec2(source.size);
+    PictureData& picture = sheet.emplace_back(Cut(source.region, sheetPages, {corner, corner + ToVec2(source.size)}));
+    picture.name = Format("{}/{}", name, source.name);
+    picture.border = source.border;
+    picture.tiled = source.tiled;
+  }
+  return sheet;
+}
+
+std::vector<const AtlasPage*> AssetLibrary::AddPages(const std::vector<baked::Page>& bakedPages) {
+  static int lastId = 0;  // Across libraries; 0 is the white page.
+  std::vector<const AtlasPage*> added;
+  for (const baked::Page& page : bakedPages) {
+    added.push_back(&pages.emplace_back(AtlasPage{++lastId, page.width, page.height, folder + '/' + page.file}));
+  }
+  return added;
+}
+
+}  // namespace ww

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/baked_format.h"
+#include "engine/assets/picture_data.h"
+
+namespace ww {
+
+/// What one attachment draws in one skin.
+struct RigPiece {
+  PictureData picture;  ///< On no page if it draws nothing.
+  Placement inBone;
+};
+
+/// A baked rig, ready to be shared by any number of skeletons.
+struct Rig : baked::Rig {
+  /// A lone root bone, which stands in where there is no rig.
+  static const Rig& None();
+
+  const RigPiece& Piece(int skin, int attachment) const { return pieces[skin * attachments.size() + attachment]; }
+
+  /// What its "needs" list and it lacks, each as in `bone "muzzle"`.
+  std::vector<std::string> UnmetNeeds() const;
+
+  std::string name;
+  std::vector<RigPiece> pieces;
+};
+
+}  // namespace ww
