@@ -66,11 +66,12 @@ class Component : public Tracked {
  private:
   friend class Object;
   friend class Routines;
-  friend class Stage;
+  friend class SceneGraph;
 
   enum Phase : std::uint8_t { kPhysics, kUpdate, kAnimate, kLate, kPhaseCount };
 
   void Decline(Phase phase) { declined |= static_cast<std::uint8_t>(1 << phase); }
+  void CreateIfDue();
   void UpdateRunning();
 
   static inline Object* underConstruction = nullptr;

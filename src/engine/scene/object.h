@@ -152,11 +152,13 @@ class Object final : public Tracked {
 
  private:
   friend class Component;
-  friend class Stage;
+  friend class SceneGraph;
 
   Object(std::string_view name, int instanceId);
   void Adopt(std::unique_ptr<Component> component);
   void UpdateActive();
+  void SpreadActive(std::vector<Component*>& affected);
+  std::unique_ptr<Object> Detach();
   void Invalidate();
   void Refresh() const;
   Vec2 AnchorOffset() const;

@@ -16,7 +16,7 @@ class Input;
 class Object;
 class PointerRouter;
 class Routines;
-class Stage;
+class SceneGraph;
 class Store;
 class Tweens;
 
@@ -67,7 +67,7 @@ class World {
   const std::unique_ptr<PointerRouter> pointers;
   const std::unique_ptr<Tweens> tweens;
   const std::unique_ptr<Routines> routines;
-  const std::unique_ptr<Stage> stage;
+  const std::unique_ptr<SceneGraph> graph;
 
  private:
   friend float DeltaTime();

@@ -26,6 +26,9 @@ class Canvas : public Component {
   /// Higher is drawn later and gets the pointer first; ties go by tree order.
   int order;
   bool takesPointer = true;
+
+ private:
+  void OnCreate() override { Fit(); }
 };
 
 /// Multiplies the colour of all graphics on and below its object, which stay active. `FadeTo` works on it.

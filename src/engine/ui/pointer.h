@@ -24,6 +24,11 @@ using PointerHandler = std::function<void(const PointerEvent&)>;
 /// lifts. Handlers may replace themselves or hide the object.
 class PointerTarget : public Component {
  public:
+  PointerTarget();
+
+  /// Whether that pixel is on it, whatever lies on top.
+  virtual bool Covers(Vec2 pixel) const;
+
   PointerHandler onEnter;
   PointerHandler onExit;
   PointerHandler onMove;
@@ -45,6 +50,8 @@ class PointerTarget : public Component {
 class PickTarget : public PointerTarget {
  public:
   explicit PickTarget(Collider& collider, int priority = 0);
+
+  bool Covers(Vec2 pixel) const override;
 
   Collider& collider;
   /// Of several under the pointer the highest wins, and then the latest made.
