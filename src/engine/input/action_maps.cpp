@@ -55,7 +55,8 @@ void ActionMaps::Evaluate(const Input& input) {
     const Vec2 axes = ReadAxes(action, input);
     const Vec2 value = action.stepped ? Stepped(axes, action.value) : axes;
     const bool held = value != Vec2{} || std::ranges::any_of(action.buttons, [&](Key k) { return input.IsHeld(k); });
-    if (std::exchange(action.held, held) != held) notices.push_back({index, held ? Change::kPressed : Change::kReleased});
+    if (std::exchange(action.held, held) != held)
+      notices.push_back({index, held ? Change::kPressed : Change::kReleased});
     if (std::exchange(action.value, value) != value && (held || !action.stepped)) {
       notices.push_back({index, Change::kMoved});
     }

@@ -92,7 +92,8 @@ void Input::SetKey(Key key, bool down) {
 void Input::Apply(const TextEvent& event) { typed += event.text; }
 
 void Input::Apply(const MouseMoveEvent& event) {
-  if (Distance(std::exchange(mousePosition, event.position), event.position) > kMouseNudge) Use(Device::kKeyboardAndMouse);
+  if (Distance(std::exchange(mousePosition, event.position), event.position) > kMouseNudge)
+    Use(Device::kKeyboardAndMouse);
   if (activeDevice != Device::kKeyboardAndMouse) return;
   pointerPosition = mousePosition;
   Pointers().Move({mousePosition});

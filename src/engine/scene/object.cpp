@@ -42,7 +42,8 @@ Object* Object::Find(std::string_view descendantName) const {
 std::unique_ptr<Object> Object::Detach() {
   auto& siblings = parent->children;
   // From the back, where newly made objects are.
-  const auto place = std::find_if(siblings.rbegin(), siblings.rend(), [this](const auto& o) { return o.get() == this; });
+  const auto place =
+      std::find_if(siblings.rbegin(), siblings.rend(), [this](const auto& o) { return o.get() == this; });
   std::unique_ptr<Object> self = std::move(*place);
   siblings.erase(std::next(place).base());
   return self;

@@ -37,7 +37,9 @@ class SceneGraph {
     int order;
     int age;
 
-    bool operator<(const Scheduled& other) const { return order != other.order ? order < other.order : age < other.age; }
+    bool operator<(const Scheduled& other) const {
+      return order != other.order ? order < other.order : age < other.age;
+    }
   };
 
   static Scheduled ScheduleOf(Component& component) { return {&component, component.executionOrder, component.age}; }

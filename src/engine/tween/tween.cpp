@@ -60,7 +60,9 @@ constexpr Property kAngle{Property::kTurnTo, [](void* s) { return Value{(ObjectO
 
 template <Color Tinted::*kField>
 constexpr Property kColor{Property::kTo, [](void* s) { return Pack(TintedOf(s).*kField); },
-                          [](void* s, const Value& v) { TintedOf(s).*kField = {v[0], v[1], v[2], v[3]}; }};
+                          [](void* s, const Value& v) {
+                            TintedOf(s).*kField = {v[0], v[1], v[2], v[3]};
+                          }};
 
 template <Color Tinted::*kField>
 constexpr Property kAlpha{Property::kTo, [](void* s) { return Value{(TintedOf(s).*kField).a}; },

@@ -1,6 +1,7 @@
 #include "engine/tween/tweens.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/scene/services.h"
 

@@ -71,7 +71,8 @@ void CollectInterface(std::vector<InterfaceItem>& items) {
   for (const auto& root : World::Current().Root().Children()) {
     if (root->IsActive() && root->Get<Canvas>()) Collect(*root, {nullptr, 0, kWhite, 0, true, true}, items);
   }
-  if (!std::ranges::is_sorted(items, {}, &InterfaceItem::order)) std::ranges::stable_sort(items, {}, &InterfaceItem::order);
+  if (!std::ranges::is_sorted(items, {}, &InterfaceItem::order))
+    std::ranges::stable_sort(items, {}, &InterfaceItem::order);
 }
 
 }  // namespace ww

@@ -94,7 +94,8 @@ void PointerRouter::Down(const PointerEvent& event) {
 
 void PointerRouter::Up(const PointerEvent& event) {
   for (Contact& contact : Track(event).contacts) {
-    PointerTarget* clicked = !contact.dragging && contact.pressed.Get() == contact.hovered.Get() ? contact.pressed.Get() : nullptr;
+    PointerTarget* clicked =
+        !contact.dragging && contact.pressed.Get() == contact.hovered.Get() ? contact.pressed.Get() : nullptr;
     LetGo(contact, event);
     if (clicked && clicked->IsRunning() && clicked->onClick) std::function(clicked->onClick)();
   }

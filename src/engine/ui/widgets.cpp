@@ -22,7 +22,8 @@ void DropLastCharacter(std::string& text) {
 
 }  // namespace
 
-Button::Button(std::function<void()> action, ObjectRef pressedFace) : face(pressedFace.Get() ? *pressedFace.Get() : object) {
+Button::Button(std::function<void()> action, ObjectRef pressedFace)
+    : face(pressedFace.Get() ? *pressedFace.Get() : object) {
   onClick = std::move(action);
   onDown = [this](const PointerEvent&) { Squash(true); };
   onUp = [this](const PointerEvent&) { Squash(false); };
