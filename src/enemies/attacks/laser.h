@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace ww {
+
+/// A beam from its object's origin that hurts the plane in every frame in which it touches it.
+class Laser : public Component {
+ public:
+  /// World units for each unit of x scale. It is one unit thick for each unit of y scale.
+  static constexpr float kLengthPerScale = 0.75f;
+
+  struct Settings {
+    /// Per frame.
+    float damage = 1;
+    Vec2 scale{1, 1};
+    /// It ends on the plane instead of passing through.
+    bool shrinks = false;
+  };
+
+  /// Hidden until it is switched on.
+  static Laser& Create(ObjectRef parent);
+
+  /// Sets it up, switched off.
+  void Init(const Settings& settings);
+  /// On, it shows, hums and hurts. Does nothing when that is unchanged.
+  void SetIsActive(bool value);
+  bool IsOn() const { return isActive; }
+
+  void SetLaserScale(float x, float y);
+  /// As it is now, so shorter while it ends on the plane.
+  Vec2 GetLaserScale() const { return beamBone.Scale(); }
+  /// Degrees from its object's +x.
+  void SetLaserRotation(float rotation);
+  float GetLaserRotation() const { return beamBone.Rotation(); }
+
+  float damage = 1;
+  Skeleton* laser = nullptr;
+
+ private:
+  void Update() override;
+  void OnDestroy() override;
+
+  const Collider* beamShape = nullptr;
+  Bone beamBone;
+  float fullLength = 0;
+  bool isActive = false;
+  bool allowShrink = false;
+};
+
+}  // namespace ww

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "enemies/enemy.h"
+
+namespace ww {
+
+/// What the two kinds of spider share: they drop from the sky onto the ground line, scuttle along it, and carry a beam
+/// that points straight up. Their animations switch the beam on and off.
+class Spider : public Enemy {
+ protected:
+  /// The beam hurts within `beamReach` of its middle, and is drawn that wide.
+  void BuildSpider(std::string_view skin, float beamReach);
+  /// Sets the stats and drops in at that x.
+  void Enter(float x, float health, float bulletDamage);
+  /// The walk to that x, at full speed.
+  Tween WalkTo(float x);
+
+  Vec2 Muzzle() const { return BonePosition("laser"); }
+  void SetBeamLength(float length);
+  bool IsPlayerInBeam() const;
+
+  Skeleton* laser = nullptr;
+
+ private:
+  float reach = 0;
+};
+
+}  // namespace ww
