@@ -11,6 +11,8 @@ namespace ww {
 /// it simply stays silent. An unknown name is a miss. All that it plays stops when it is destroyed.
 class AudioSource : public Component {
  public:
+  ~AudioSource() override;
+
   static bool ClipExists(std::string_view name);
   /// In seconds; 0 when unknown.
   static float ClipLength(std::string_view name);
@@ -33,6 +35,22 @@ class AudioSource : public Component {
   /// A muted source plays on unheard.
   bool mute = false;
   bool loop = false;
+
+ private:
+  enum class State : std::uint8_t { kStopped, kPlaying, kPaused };
+
+  void OnDisable() override { Stop(); }
+  void LateUpdate() override;
+  void Silence();
+  float Gain() const { return mute ? 0 : std::max(volume, 0.0f); }
+
+  std::string clip;
+  State state = State::kStopped;
+  /// Seconds.
+  float length = 0;
+  float position = 0;
+  /// The mixer has been given the clip.
+  bool sounding = false;
 };
 
 }  // namespace ww

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/graphic.h"
 
 namespace ww {
@@ -16,14 +18,25 @@ struct BlurSettings {
 /// A blurred still of the screen, stretched over its object's rectangle. Draws nothing while it holds none.
 class Backdrop : public Graphic {
  public:
-  /// Takes the next finished frame, interface included, in place of any earlier one.
-  void Capture(const BlurSettings& blur);
+  /// Freezes all that lies beneath it when it is next drawn, interface included, in place of any earlier still.
+  void Capture(const BlurSettings& settings);
+  /// Blurs the same still anew.
+  void SetBlurSize(float size) { blur.size = size; }
   /// True from the step after `Capture` until `Release`, with or without a window.
   bool HasCapture() const;
   void Release();
 
   Rect LocalBounds() const override;
   void Draw(DrawList& list) const override;
+
+  const BlurSettings& Blur() const { return blur; }
+  /// Names the present still, and dies with it.
+  Lifeline Still() const { return still.Life(); }
+
+ private:
+  BlurSettings blur;
+  TweenId still;
+  std::optional<int> capturedAtStep;
 };
 
 }  // namespace ww

@@ -12,6 +12,9 @@ class Camera : public Component {
   /// The latest one made that still exists, or null.
   static Camera* Main();
 
+  /// Nothing nearer than this is seen in perspective.
+  static constexpr float kNearPlane = 0.3f;
+
   bool orthographic = false;
   /// Vertical, in degrees.
   float fieldOfView = 60;
@@ -29,6 +32,11 @@ class Camera : public Component {
   Vec2 WorldToScreen(Vec3 point) const;
   /// The point of the plane at depth `z` under that pixel.
   Vec3 ScreenToWorld(Vec2 pixel, float z = 0) const;
+
+ private:
+  float HalfHeightAt(float z) const;
+
+  unsigned hiddenLayers = 0;
 };
 
 }  // namespace ww

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "engine/assets/picture.h"
 #include "engine/render/graphic.h"
 
 namespace ww {
+
+class Atlas;
+class Backdrop;
+class Camera;
+struct AtlasRegion;
+struct GlyphKey;
 
 struct Paint {
   Color color = {};
@@ -16,7 +24,7 @@ struct Paint {
 /// The way a partly filled picture grows. "Around" is clockwise from the top.
 enum class FillDirection : std::uint8_t { kRight, kLeft, kUp, kDown, kAround };
 
-/// A cross-section of a strip, in world coordinates. The picture's top runs along `upper`.
+/// A cross-section of a strip. The picture's top runs along `upper`.
 struct StripRib {
   Vec3 upper;
   Vec3 lower;
@@ -26,9 +34,31 @@ struct StripRib {
   float along = 0.5f;
 };
 
+Rect BoundsOf(std::span<const StripRib> ribs);
+
 /// Collects one frame's geometry from the graphics, which arrive already sorted. Drawing no picture does nothing.
 class DrawList {
  public:
+  struct Vertex {
+    /// In clip space: x, y and w.
+    Vec3 position;
+    Vec2 uv;
+    /// Premultiplied. An alpha of 0 adds light.
+    std::array<std::uint8_t, 4> color;
+    /// The shares of greyscale and of screen blending; the rest is padding.
+    std::array<std::uint8_t, 4> modes;
+  };
+
+  /// A run of quads that share a texture: one of the atlas, or the still of a backdrop.
+  struct Batch {
+    unsigned texture = 0;
+    const Backdrop* backdrop = nullptr;
+    int firstQuad = 0;
+    int quadCount = 0;
+  };
+
+  explicit DrawList(Atlas& atlas) : atlas(atlas) {}
+
   /// The graphic's colour, tint, blend and greyscale, under those of the canvas groups above it.
   Paint PaintOf(const Graphic& graphic) const;
 
@@ -41,7 +71,49 @@ class DrawList {
                  const Paint& paint);
   /// Repeated along x to cover `area`, shifted left by `scroll` widths.
   void AddTiled(Picture picture, const Rect& area, float scroll, const Placement& placement, const Paint& paint);
-  void AddStrip(Picture picture, std::span<const StripRib> ribs, const Paint& paint);
+  void AddStrip(Picture picture, std::span<const StripRib> ribs, const Paint& paint, const Placement& placement = {});
+  /// The placement's unit is one pixel of the glyph, and its origin the pen on the baseline.
+  void AddGlyph(const GlyphKey& key, const Placement& placement, const Paint& paint);
+  void AddBackdrop(const Backdrop& backdrop);
+
+  /// How many screen pixels one unit covers along each axis of the placement.
+  Vec2 PixelsPerUnit(const Placement& placement) const;
+  bool IsInInterface() const { return inInterface; }
+  Color GroupColor() const { return groupColor; }
+
+  // For the renderer.
+  void Begin(Vec2 screenSize);
+  void LookThrough(const Camera& camera);
+  /// From here on coordinates are pixels, and paints lie under this colour and greyscale.
+  void EnterInterface(Color color, float greyscale);
+  /// Four to a quad, in order round it.
+  const std::vector<Vertex>& Vertices() const { return vertices; }
+  const std::vector<Batch>& Batches() const { return batches; }
+
+ private:
+  using Corners = std::array<Vec3, 4>;
+  using Quad = std::array<Vertex, 4>;
+
+  Vec3 Project(Vec3 point) const;
+  Corners Project(const Rect& area, const Placement& placement) const;
+  /// Null when none of it would be seen, so that it need not be loaded.
+  const AtlasRegion* Prepare(Picture picture, const Rect& area, Vec2 drawnSize, const Placement& placement,
+                             const Paint& paint);
+  void AddClipped(Picture picture, const Rect& area, const Rect& shown, const Placement& placement, const Paint& paint);
+  void AddSector(Picture picture, const Rect& area, float turns, const Placement& placement, const Paint& paint);
+  void AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint);
+  void Push(const Quad& quad, unsigned texture);
+
+  Atlas& atlas;
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+  Vec2 halfScreen;
+  Vec3 eye;
+  Vec2 zoom;
+  bool perspective = false;
+  bool inInterface = false;
+  Color groupColor;
+  float groupGreyscale = 0;
 };
 
 }  // namespace ww

@@ -6,6 +6,8 @@
 
 namespace ww {
 
+struct TextLayout;
+
 enum class Font : std::uint8_t { kHeading, kSpeech };
 enum class Align : std::uint8_t { kLeft, kCentre, kRight };
 enum class VerticalAlign : std::uint8_t { kTop, kMiddle, kBottom };
@@ -32,6 +34,7 @@ struct TextStyle {
 class Label : public Graphic {
  public:
   explicit Label(std::string text = {}, const TextStyle& style = {});
+  ~Label() override;
 
   const std::string& Text() const;
   void SetText(std::string_view text);
@@ -42,6 +45,16 @@ class Label : public Graphic {
 
   Rect LocalBounds() const override;
   void Draw(DrawList& list) const override;
+
+ private:
+  /// Laid out anew when the text, the style or the rectangle has changed.
+  const TextLayout& Arranged() const;
+
+  std::string text;
+  TextStyle style;
+  mutable std::unique_ptr<TextLayout> layout;
+  mutable Vec2 arrangedFor;
+  mutable float lastPixelSize = 0;
 };
 
 }  // namespace ww

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/render/draw_list.h"
 
 namespace ww {
@@ -53,6 +56,32 @@ class Particles : public Graphic {
   void Draw(DrawList& list) const override;
 
   ParticleSettings settings;
+
+ private:
+  struct Particle {
+    Vec3 position;
+    Vec2 velocity;
+    float size;
+    float rotation;
+    float spin;
+    float lifetime;
+    float age = 0;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void Emit(Vec3 from);
+  Placement PlacementOf(const Particle& particle) const;
+
+  std::vector<Particle> particles;
+  std::optional<Vec3> lastPosition;
+  /// The world length of one unit of the settings.
+  float unit = 1;
+  float elapsed = 0;
+  float owed = 0;
+  int burstOwed = 0;
+  bool emitting = false;
 };
 
 struct TrailSettings {
@@ -79,6 +108,19 @@ class Trail : public Graphic {
 
   TrailSettings settings;
   bool emitting = true;
+
+ private:
+  struct Point {
+    Vec3 position;
+    float age = 0;
+  };
+
+  void OnDisable() override { Clear(); }
+  void LateUpdate() override;
+
+  /// Oldest first.
+  std::vector<Point> points;
+  std::vector<StripRib> ribs;
 };
 
 }  // namespace ww

@@ -1,0 +1,275 @@
+#include "engine/render/draw_list.h"
+
+#include <limits>
+
+#include "engine/render/atlas.h"
+#include "engine/render/backdrop.h"
+#include "engine/render/camera.h"
+
+namespace ww {
+namespace {
+
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr float kFaintest = 0.5f / 255;
+constexpr float kMostTiles = 1000;
+/// As a size on the screen, asks for a picture at its best.
+constexpr Vec2 kAnySize{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(share * 255 + 0.5f); }
+
+/// A vertex that lacks only its position and texture coordinates.
+DrawList::Vertex Painted(Color color, const Paint& paint) {
+  const float alpha = Clamp01(color.a);
+  return {.color = {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha), ToByte(Clamp01(color.b) * alpha),
+                    ToByte(paint.blend == Blend::kNormal ? alpha : 0)},
+          .modes = {ToByte(Clamp01(paint.greyscale)), ToByte(paint.blend == Blend::kScreen ? 1 : 0)}};
+}
+
+/// `share` is a point of the picture, from (0, 0) at its bottom left to (1, 1).
+DrawList::Vertex Placed(DrawList::Vertex vertex, Vec3 position, const AtlasRegion& region, Vec2 share) {
+  vertex.position = position;
+  vertex.uv = region.origin + region.span * share;
+  return vertex;
+}
+
+std::array<Vec2, 4> CornersOf(const Rect& box) {
+  return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+}
+
+/// False when all corners lie beyond one edge of the screen, or are not numbers.
+bool MayBeSeen(const std::array<Vec3, 4>& corners) {
+  unsigned sidesReached = 0;
+  for (const Vec3 corner : corners) {
+    sidesReached |= (corner.x > -corner.z) | (corner.x < corner.z) << 1 | (corner.y > -corner.z) << 2 |
+                    (corner.y < corner.z) << 3;
+  }
+  return sidesReached == 0b1111;
+}
+
+Rect PartOf(const Rect& area, const Rect& shares) {
+  return {area.min + area.Size() * shares.min, area.min + area.Size() * shares.max};
+}
+
+/// One third of a nine-sliced picture along one axis, in shares of the drawn area and of the picture.
+struct Slice {
+  float from;
+  float to;
+  float pictureFrom;
+  float pictureTo;
+};
+
+/// Each border is given twice: as a share of the area, then of the picture. Only what lies in the shown range is kept.
+std::array<Slice, 3> SlicesOf(Vec2 drawnBorders, Vec2 pictureBorders, float shownFrom, float shownTo) {
+  const float drawn[] = {0, drawnBorders.x, 1 - drawnBorders.y, 1};
+  const float picture[] = {0, pictureBorders.x, 1 - pictureBorders.y, 1};
+  std::array<Slice, 3> slices{};
+  for (size_t index = 0; index < slices.size(); ++index) {
+    const auto inPicture = [&](float share) {
+      return Lerp(picture[index], picture[index + 1], Fraction(share - drawn[index], drawn[index + 1] - drawn[index]));
+    };
+    const float from = std::max(drawn[index], shownFrom);
+    const float to = std::min(drawn[index + 1], shownTo);
+    slices[index] = {from, to, inPicture(from), inPicture(to)};
+  }
+  return slices;
+}
+
+}  // namespace
+
+Rect BoundsOf(std::span<const StripRib> ribs) {
+  std::vector<Vec2> ends;
+  for (const StripRib& rib : ribs) ends.insert(ends.end(), {rib.upper, rib.lower});
+  return ends.empty() ? Rect{} : Rect::Enclosing(ends);
+}
+
+void DrawList::Begin(Vec2 screenSize) {
+  vertices.clear();
+  batches.clear();
+  halfScreen = screenSize / 2;
+}
+
+void DrawList::LookThrough(const Camera& camera) {
+  eye = camera.Position();
+  const Vec2 view = camera.ViewAt(eye.z + 1).Size();
+  zoom = {Fraction(2, view.x), Fraction(2, view.y)};
+  perspective = !camera.orthographic;
+  inInterface = false;
+  groupColor = kWhite;
+  groupGreyscale = 0;
+}
+
+void DrawList::EnterInterface(Color color, float greyscale) {
+  eye = halfScreen;
+  zoom = {1 / halfScreen.x, 1 / halfScreen.y};
+  perspective = false;
+  inInterface = true;
+  groupColor = color;
+  groupGreyscale = greyscale;
+}
+
+Paint DrawList::PaintOf(const Graphic& graphic) const {
+  return {graphic.color * graphic.tint * groupColor, graphic.blend, std::max(graphic.greyscale, groupGreyscale)};
+}
+
+Vec3 DrawList::Project(Vec3 point) const {
+  const Vec3 offset = point - eye;
+  return {offset.xy() * zoom, perspective ? offset.z : 1};
+}
+
+DrawList::Corners DrawList::Project(const Rect& area, const Placement& placement) const {
+  Corners corners;
+  std::ranges::transform(CornersOf(area), corners.begin(), [&](Vec2 at) { return Project(placement.Apply(at)); });
+  return corners;
+}
+
+Vec2 DrawList::PixelsPerUnit(const Placement& placement) const {
+  const float depth = std::max(Project(placement.origin).z, Camera::kNearPlane);
+  return Vec2{Length(placement.xAxis), Length(placement.yAxis)} * (zoom.y * halfScreen.y / depth);
+}
+
+const AtlasRegion* DrawList::Prepare(Picture picture, const Rect& area, Vec2 drawnSize, const Placement& placement,
+                                     const Paint& paint) {
+  if (!picture || paint.color.a < kFaintest || !MayBeSeen(Project(area, placement))) return nullptr;
+  // Part of a picture that reaches into the depth may be much nearer than its origin.
+  const bool recedes = perspective && (placement.xAxis.z != 0 || placement.yAxis.z != 0);
+  const Vec2 pixels = recedes ? kAnySize : PixelsPerUnit(placement) * Vec2{std::abs(drawnSize.x), std::abs(drawnSize.y)};
+  return pixels.x > 0 && pixels.y > 0 ? &atlas.RegionOf(*picture.Data(), pixels) : nullptr;
+}
+
+void DrawList::Add(Picture picture, const Placement& placement, const Paint& paint) {
+  const Rect area = picture.Bounds();
+  if (const AtlasRegion* region = Prepare(picture, area, area.Size(), placement, paint)) {
+    AddPart(*region, kWhole, Project(area, placement), paint);
+  }
+}
+
+void DrawList::AddStretched(Picture picture, const Rect& area, const Placement& placement, const Paint& paint) {
+  AddClipped(picture, area, kWhole, placement, paint);
+}
+
+void DrawList::AddFilled(Picture picture, const Rect& area, FillDirection direction, float amount,
+                         const Placement& placement, const Paint& paint) {
+  if (!(amount > 0)) return;
+  if (amount >= 1) return AddClipped(picture, area, kWhole, placement, paint);
+  Rect shown = kWhole;
+  switch (direction) {
+    case FillDirection::kRight: shown.max.x = amount; break;
+    case FillDirection::kLeft: shown.min.x = 1 - amount; break;
+    case FillDirection::kUp: shown.max.y = amount; break;
+    case FillDirection::kDown: shown.min.y = 1 - amount; break;
+    case FillDirection::kAround: return AddSector(picture, area, amount, placement, paint);
+  }
+  AddClipped(picture, area, shown, placement, paint);
+}
+
+void DrawList::AddClipped(Picture picture, const Rect& area, const Rect& shown, const Placement& placement,
+                          const Paint& paint) {
+  if (!picture) return;
+  const auto [left, top, right, bottom] = picture.Data()->border;
+  const Vec2 borders{left + right, top + bottom};
+  const bool sliced = borders != Vec2{};
+  const Vec2 own = picture.Size();
+  const AtlasRegion* region = Prepare(picture, area, sliced ? own : area.Size(), placement, paint);
+  if (!region) return;
+  if (!sliced) return AddPart(*region, shown, Project(PartOf(area, shown), placement), paint);
+  if (area.IsEmpty()) return;
+
+  // Borders that do not fit shrink alike on both axes, so that corners stay round.
+  const Vec2 size = area.Size();
+  const float squeeze = 1 / std::max({1.0f, borders.x / size.x, borders.y / size.y});
+  const Vec2 across{left, right};
+  const Vec2 upwards{bottom, top};
+  const auto columns = SlicesOf(across * (squeeze / size.x), across / own.x, shown.min.x, shown.max.x);
+  for (const Slice& row : SlicesOf(upwards * (squeeze / size.y), upwards / own.y, shown.min.y, shown.max.y)) {
+    for (const Slice& column : columns) {
+      const Rect cell{{column.from, row.from}, {column.to, row.to}};
+      if (cell.IsEmpty()) continue;
+      AddPart(*region, {{column.pictureFrom, row.pictureFrom}, {column.pictureTo, row.pictureTo}},
+              Project(PartOf(area, cell), placement), paint);
+    }
+  }
+}
+
+void DrawList::AddSector(Picture picture, const Rect& area, float turns, const Placement& placement,
+                         const Paint& paint) {
+  const AtlasRegion* region = Prepare(picture, area, area.Size(), placement, paint);
+  if (!region) return;
+  const Vertex painted = Painted(paint.color, paint);
+  const auto vertexAt = [&](Vec2 share) {
+    return Placed(painted, Project(placement.Apply(area.min + area.Size() * share)), *region, share);
+  };
+  const Vec2 centre = kWhole.Centre();
+  const auto onEdge = [&](float turn) {
+    const Vec2 ray = Direction(90 - 360 * std::min(turn, turns));
+    return vertexAt(centre + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
+  };
+  for (int quarter = 0; quarter < std::ceil(4 * turns); ++quarter) {
+    const float from = static_cast<float>(quarter) / 4;
+    Push({vertexAt(centre), onEdge(from), onEdge(from + 0.125f), onEdge(from + 0.25f)}, region->texture);
+  }
+}
+
+void DrawList::AddTiled(Picture picture, const Rect& area, float scroll, const Placement& placement,
+                        const Paint& paint) {
+  const float width = picture.Size().x;
+  const AtlasRegion* region = Prepare(picture, area, {width, area.Size().y}, placement, paint);
+  if (!region) return;
+  // Measured in widths of the picture.
+  const float start = scroll - std::floor(scroll);
+  const float end = start + std::min(Fraction(area.Size().x, width), kMostTiles);
+  for (int index = 0; index < std::ceil(end); ++index) {
+    const auto tile = static_cast<float>(index);
+    const float from = std::max(tile, start);
+    const float to = std::min(tile + 1, end);
+    const Rect piece{{area.min.x + (from - start) * width, area.min.y}, {area.min.x + (to - start) * width, area.max.y}};
+    AddPart(*region, {{from - tile, 0}, {to - tile, 1}}, Project(piece, placement), paint);
+  }
+}
+
+void DrawList::AddStrip(Picture picture, std::span<const StripRib> ribs, const Paint& paint,
+                        const Placement& placement) {
+  if (!picture || ribs.size() < 2 || paint.color.a < kFaintest) return;
+  const AtlasRegion& region = atlas.RegionOf(*picture.Data(), kAnySize);
+  const auto vertexAt = [&](Vec3 point, Color color, Vec2 share) {
+    return Placed(Painted(color * paint.color, paint), Project(placement.Apply(point)), region, share);
+  };
+  Quad quad{};
+  for (const StripRib& rib : ribs) {
+    const float along = Clamp01(rib.along);
+    quad = {quad[1], vertexAt(rib.lower, rib.lowerColor, {along, 0}), vertexAt(rib.upper, rib.upperColor, {along, 1}),
+            quad[2]};
+    if (&rib != ribs.data()) Push(quad, region.texture);
+  }
+}
+
+void DrawList::AddGlyph(const GlyphKey& key, const Placement& placement, const Paint& paint) {
+  const auto size = static_cast<float>(key.size);
+  if (!MayBeSeen(Project(Rect{{}, {size, size}}.Grown(size), placement))) return;
+  const Atlas::Glyph& glyph = atlas.GlyphOf(key);
+  AddPart(glyph.region, kWhole, Project(glyph.bounds, placement), paint);
+}
+
+void DrawList::AddBackdrop(const Backdrop& backdrop) {
+  batches.push_back({.backdrop = &backdrop, .firstQuad = static_cast<int>(vertices.size() / 4)});
+  AddPart({.span = {1, 1}}, kWhole, Project(backdrop.LocalBounds(), backdrop.object.WorldPlacement()),
+          PaintOf(backdrop));
+}
+
+void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint) {
+  const Vertex painted = Painted(paint.color, paint);
+  const std::array<Vec2, 4> shares = CornersOf(part);
+  Quad quad;
+  for (size_t index = 0; index < quad.size(); ++index) quad[index] = Placed(painted, corners[index], region, shares[index]);
+  Push(quad, region.texture);
+}
+
+void DrawList::Push(const Quad& quad, unsigned texture) {
+  if (!MayBeSeen({quad[0].position, quad[1].position, quad[2].position, quad[3].position})) return;
+  if (batches.empty() || batches.back().texture != texture) {
+    batches.push_back({.texture = texture, .firstQuad = static_cast<int>(vertices.size() / 4)});
+  }
+  ++batches.back().quadCount;
+  vertices.insert(vertices.end(), quad.begin(), quad.end());
+}
+
+}  // namespace ww

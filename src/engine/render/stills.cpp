@@ -1,0 +1,68 @@
+#include "engine/render/stills.h"
+
+namespace ww {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+out vec2 uv;
+void main() {
+  uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D source;
+uniform vec2 stride;
+in vec2 uv;
+out vec4 result;
+void main() {
+  result = 0.32 * (texture(source, uv - 0.5 * stride) + texture(source, uv + 0.5 * stride)) +
+           0.18 * (texture(source, uv - 1.5 * stride) + texture(source, uv + 1.5 * stride));
+})";
+
+}  // namespace
+
+void Stills::DropReleased() {
+  std::erase_if(stills, [](const Still& still) { return !still.name.IsAlive(); });
+}
+
+GLuint Stills::TextureOf(const Backdrop& backdrop, GLuint screen, int width, int height) {
+  const auto known = std::ranges::find(stills, backdrop.Still(), &Still::name);
+  Still& still = known != stills.end() ? *known : Capture(backdrop, screen, width, height);
+  if (still.blurSize != backdrop.Blur().size) Blur(still, backdrop.Blur());
+  return still.blurred.texture;
+}
+
+Stills::Still& Stills::Capture(const Backdrop& backdrop, GLuint screen, int width, int height) {
+  const int halvings = std::clamp(backdrop.Blur().downsample, 0, 4);
+  const auto target = [&] { return gl::Target(std::max(width >> halvings, 1), std::max(height >> halvings, 1)); };
+  Still& still = stills.emplace_back(Still{backdrop.Still(), target(), target(), target()});
+  still.sharp.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, still.sharp.width, still.sharp.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  return still;
+}
+
+void Stills::Blur(Still& still, const BlurSettings& settings) {
+  if (!program) program.emplace(kVertexShader, kFragmentShader);
+  glUseProgram(*program);
+  glBindVertexArray(noVertices);
+  glDisable(GL_BLEND);
+  for (int round = 0; round < std::max(settings.iterations, 1); ++round) {
+    // Each round has another stride, so that it fills the gaps between the taps of the one before.
+    const float stride = settings.size / 2 * (1 + 0.6f * static_cast<float>(round));
+    Pass(round == 0 ? still.sharp.texture : still.blurred.texture, still.halfway, {0, stride});
+    Pass(still.halfway.texture, still.blurred, {stride, 0});
+  }
+  still.blurSize = settings.size;
+}
+
+void Stills::Pass(GLuint source, const gl::Target& target, Vec2 stride) {
+  target.Bind();
+  glBindTexture(GL_TEXTURE_2D, source);
+  glUniform2f(glGetUniformLocation(*program, "stride"), stride.x / static_cast<float>(target.width),
+              stride.y / static_cast<float>(target.height));
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace ww

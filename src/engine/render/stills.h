@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/backdrop.h"
+#include "engine/render/gl_objects.h"
+
+namespace ww {
+
+/// The frozen and blurred frames of the backdrops.
+class Stills {
+ public:
+  void DropReleased();
+  /// The backdrop's texture; at the first call, made from what `screen` holds so far. Disturbs the GL state.
+  GLuint TextureOf(const Backdrop& backdrop, GLuint screen, int width, int height);
+
+ private:
+  struct Still {
+    Lifeline name;
+    gl::Target sharp;
+    gl::Target halfway;
+    gl::Target blurred;
+    std::optional<float> blurSize;
+  };
+
+  Still& Capture(const Backdrop& backdrop, GLuint screen, int width, int height);
+  void Blur(Still& still, const BlurSettings& settings);
+  /// `stride` is the distance between taps, in pixels of the target.
+  void Pass(GLuint source, const gl::Target& target, Vec2 stride);
+
+  std::vector<Still> stills;
+  /// Compiled when first needed, so as not to delay the first picture.
+  std::optional<gl::Program> program;
+  gl::VertexArray noVertices;
+};
+
+}  // namespace ww
