@@ -49,8 +49,8 @@ void SavePng(const Bitmap& bitmap, const std::string& path) {
   std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
   // SDL only reads the pixels, but has no surface of constant ones.
   SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.bytes.data()), bitmap.width, bitmap.height, 32,
-                                         bitmap.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.bytes.data()), bitmap.width, bitmap.height,
+                                         32, bitmap.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
   const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);
   if (!saved) throw std::runtime_error(Format("{}: cannot save the picture: {}", path, SDL_GetError()));

@@ -76,7 +76,8 @@ void Window::SetIcon(const std::string& picture) {
   // Window systems expect straight alpha.
   for (size_t index = 0; index < page.bytes.size(); index += Bitmap::kChannels) {
     const std::span pixel(&page.bytes[index], Bitmap::kChannels);
-    for (std::uint8_t& channel : pixel.first(3)) channel = static_cast<std::uint8_t>(channel * 255 / std::max<int>(pixel[3], 1));
+    for (std::uint8_t& channel : pixel.first(3))
+      channel = static_cast<std::uint8_t>(channel * 255 / std::max<int>(pixel[3], 1));
   }
   const PixelBox box = BoxOf(*data);
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(page.At(box.x, box.y), box.width, box.height, 32,

@@ -20,8 +20,8 @@ std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(share * 255 
 /// A vertex that lacks only its position and texture coordinates.
 DrawList::Vertex Painted(Color color, const Paint& paint) {
   const float alpha = Clamp01(color.a);
-  return {.color = {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha), ToByte(Clamp01(color.b) * alpha),
-                    ToByte(paint.blend == Blend::kNormal ? alpha : 0)},
+  return {.color = {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha),
+                    ToByte(Clamp01(color.b) * alpha), ToByte(paint.blend == Blend::kNormal ? alpha : 0)},
           .modes = {ToByte(Clamp01(paint.greyscale)), ToByte(paint.blend == Blend::kScreen ? 1 : 0)}};
 }
 
@@ -40,8 +40,8 @@ std::array<Vec2, 4> CornersOf(const Rect& box) {
 bool MayBeSeen(const std::array<Vec3, 4>& corners) {
   unsigned sidesReached = 0;
   for (const Vec3 corner : corners) {
-    sidesReached |= (corner.x > -corner.z) | (corner.x < corner.z) << 1 | (corner.y > -corner.z) << 2 |
-                    (corner.y < corner.z) << 3;
+    sidesReached |=
+        (corner.x > -corner.z) | (corner.x < corner.z) << 1 | (corner.y > -corner.z) << 2 | (corner.y < corner.z) << 3;
   }
   return sidesReached == 0b1111;
 }
@@ -132,7 +132,8 @@ const AtlasRegion* DrawList::Prepare(Picture picture, const Rect& area, Vec2 dra
   if (!picture || paint.color.a < kFaintest || !MayBeSeen(Project(area, placement))) return nullptr;
   // Part of a picture that reaches into the depth may be much nearer than its origin.
   const bool recedes = perspective && (placement.xAxis.z != 0 || placement.yAxis.z != 0);
-  const Vec2 pixels = recedes ? kAnySize : PixelsPerUnit(placement) * Vec2{std::abs(drawnSize.x), std::abs(drawnSize.y)};
+  const Vec2 pixels =
+      recedes ? kAnySize : PixelsPerUnit(placement) * Vec2{std::abs(drawnSize.x), std::abs(drawnSize.y)};
   return pixels.x > 0 && pixels.y > 0 ? &atlas.RegionOf(*picture.Data(), pixels) : nullptr;
 }
 
@@ -221,7 +222,8 @@ void DrawList::AddTiled(Picture picture, const Rect& area, float scroll, const P
     const auto tile = static_cast<float>(index);
     const float from = std::max(tile, start);
     const float to = std::min(tile + 1, end);
-    const Rect piece{{area.min.x + (from - start) * width, area.min.y}, {area.min.x + (to - start) * width, area.max.y}};
+    const Rect piece{{area.min.x + (from - start) * width, area.min.y},
+                     {area.min.x + (to - start) * width, area.max.y}};
     AddPart(*region, {{from - tile, 0}, {to - tile, 1}}, Project(piece, placement), paint);
   }
 }
@@ -259,7 +261,8 @@ void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corner
   const Vertex painted = Painted(paint.color, paint);
   const std::array<Vec2, 4> shares = CornersOf(part);
   Quad quad;
-  for (size_t index = 0; index < quad.size(); ++index) quad[index] = Placed(painted, corners[index], region, shares[index]);
+  for (size_t index = 0; index < quad.size(); ++index)
+    quad[index] = Placed(painted, corners[index], region, shares[index]);
   Push(quad, region.texture);
 }
 

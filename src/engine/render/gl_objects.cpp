@@ -25,7 +25,8 @@ void Target::Bind() const {
 }
 
 Program::Program(const char* vertexSource, const char* fragmentSource) {
-  for (const auto& [stage, source] : {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+  for (const auto& [stage, source] :
+       {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
     const GLuint shader = glCreateShader(stage);
     const char* parts[] = {"#version 300 es\nprecision highp float;\n", source};
     glShaderSource(shader, 2, parts, nullptr);

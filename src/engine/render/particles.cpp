@@ -92,7 +92,8 @@ void Particles::Emit(Vec3 from) {
 Placement Particles::PlacementOf(const Particle& particle) const {
   const float width = particle.size * Lerp(1.0f, settings.growth, Fraction(particle.age, particle.lifetime));
   const float scale = Fraction(width, settings.picture.Size().x);
-  return Placement::Of(particle.position + (settings.attached ? Position() : Vec3{}), particle.rotation, {scale, scale});
+  return Placement::Of(particle.position + (settings.attached ? Position() : Vec3{}), particle.rotation,
+                       {scale, scale});
 }
 
 Rect Particles::LocalBounds() const {
@@ -129,7 +130,8 @@ void Trail::LateUpdate() {
 
   ribs.clear();
   for (size_t index = 0; index < points.size(); ++index) {
-    const Vec2 course = points[std::min(index + 1, points.size() - 1)].position - points[index ? index - 1 : 0].position;
+    const Vec2 course =
+        points[std::min(index + 1, points.size() - 1)].position - points[index ? index - 1 : 0].position;
     const float worn = Fraction(points[index].age, settings.seconds);
     const Vec2 side = Normalized({-course.y, course.x}) * (Lerp(settings.headWidth, settings.tailWidth, worn) / 2);
     const Color shade = Lerp(settings.headColor, settings.tailColor, worn);

@@ -111,7 +111,8 @@ void Renderer::Gather(const Object& object, const Camera& camera) {
     if (!graphic) continue;
     const float depth = object.Position().z;
     if (std::isnan(depth)) continue;
-    entries.push_back({graphic->sortingLayer, graphic->sortingOrder, -depth, static_cast<int>(entries.size()), graphic});
+    entries.push_back(
+        {graphic->sortingLayer, graphic->sortingOrder, -depth, static_cast<int>(entries.size()), graphic});
   }
   for (const auto& child : object.Children()) Gather(*child, camera);
 }
