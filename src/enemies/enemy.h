@@ -28,6 +28,9 @@ struct EnemyBody {
   int sortingOrder = 0;
 };
 
+/// The stats of that boss record in the design data.
+Attributes BossStats(int bossNumber);
+
 /// How a shot is tested against a hit shape: the shape itself, or the upright box round it.
 enum class HitTest { kExact, kBounds };
 
@@ -78,6 +81,8 @@ class Enemy : public Component {
   void isAFillerEnemy();
   /// The burst of one to three explosions that marks a kill.
   void GenerateExplosion() const;
+  /// Moves to `distance` to the left or the right of the plane, at random.
+  void EnterBesidePlayer(float distance, float y);
   /// Comes back to the plane's side if it was left far behind.
   void Relocate();
   /// Has no effect: markers look after themselves.
@@ -161,8 +166,6 @@ class Enemy : public Component {
   void OnAnimationEvent(std::string_view name, std::function<void()> handler);
   /// A red arrow at the screen's edge that points at it for as long as it lives.
   void AddEdgeMarker();
-  /// `distance` to the left or the right of the plane, at random.
-  void EnterBesidePlayer(float distance, float y);
 
   // The steps of `TakeHit`, for kinds that have their own.
   /// Shows the health bar until three seconds after the last call.

@@ -39,6 +39,12 @@ class Bullet : public Component {
   /// Fades in a bullet that its owner moves.
   void InitProtonBullet(Action onComplete = {}, Action onBulletHit = {});
   void InitializeBullet() { SetActive(true); }
+  /// Shows a bullet that its owner holds or moves, rid of its last user's actions.
+  void InitializeBullet(Action onComplete) {
+    onHit = {};
+    bulletActionComplete = std::move(onComplete);
+    InitializeBullet();
+  }
 
   /// Every enemy shot needs this: a reset leaves a radius that reaches across the whole arena.
   void SetRadiusEffectSquared(float radius);

@@ -24,8 +24,8 @@ class Laser : public Component {
   /// Sets it up, switched off.
   void Init(const Settings& settings);
   /// On, it shows, hums and hurts. Does nothing when that is unchanged.
-  void SetIsActive(bool value);
-  bool IsOn() const { return isActive; }
+  void SetIsActive(bool value) { SetActive(value); }
+  bool IsOn() const { return object.IsActiveSelf(); }
 
   void SetLaserScale(float x, float y);
   /// As it is now, so shorter while it ends on the plane.
@@ -39,12 +39,12 @@ class Laser : public Component {
 
  private:
   void Update() override;
-  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   const Collider* beamShape = nullptr;
   Bone beamBone;
   float fullLength = 0;
-  bool isActive = false;
   bool allowShrink = false;
 };
 

@@ -29,7 +29,6 @@ class ThunderAttack : public Component {
 
  private:
   void LateUpdate() override;
-  void SweepBack(float seconds, float totalAngle);
   Tween Sweep(float from, float to, float seconds);
 
   Laser* laserObj = nullptr;

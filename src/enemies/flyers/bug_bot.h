@@ -38,13 +38,12 @@ class BugBot : public Enemy {
   void HoldPost();
   void Steer(Vec2 target, float turnFactor, float moveFactor);
   void Detonate();
-  void Burst();
+  void Vanish(float secondsToRemoval);
 
   Laser* laserObj = nullptr;
   Sprite* blast = nullptr;
   /// A chaser's detour, or a droid's post.
   std::optional<Vec2> stickyPos;
-  float stickyTime = 0;
   bool isLaserDroid = false;
   bool isLeft = false;
   bool isStuck = false;

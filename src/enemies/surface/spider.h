@@ -8,12 +8,15 @@ namespace ww {
 /// that points straight up. Their animations switch the beam on and off.
 class Spider : public Enemy {
  protected:
+  static constexpr float kFullBeamLength = 2500_pt;
+
   /// The beam hurts within `beamReach` of its middle, and is drawn that wide.
   void BuildSpider(std::string_view skin, float beamReach);
   /// Sets the stats and drops in at that x.
   void Enter(float x, float health, float bulletDamage);
   /// The walk to that x, at full speed.
   Tween WalkTo(float x);
+  float SecondsToWalk(float x) const;
 
   Vec2 Muzzle() const { return BonePosition("laser"); }
   void SetBeamLength(float length);

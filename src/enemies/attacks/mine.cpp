@@ -1,0 +1,47 @@
+#include "enemies/attacks/mine.h"
+
+#include "core/game_manager.h"
+#include "core/globals.h"
+#include "enemies/steering.h"
+#include "player/player_controller.h"
+
+namespace ww {
+namespace {
+constexpr float kShareOfHealth = 0.25f;
+constexpr float kSpinDegreesPerSecond = 35;
+constexpr float kFloatingDepth = 0.65f;
+}  // namespace
+
+Mine& Mine::Create(ObjectRef parent) {
+  Assembly assembly;
+  return Build<Mine>("Mine", parent, "enemy_shots/mine");
+}
+
+void Mine::Init() {
+  if (hasHit) return;
+  gravity = 0;
+  duration = 12;
+  radiusSQ = 300_pt;
+  explosionType = ExplosionTypeBuilding;
+  damage = kShareOfHealth * Plane().stats.maxHealth;
+  isDestructable = false;
+  EnemyMissile::Init();
+}
+
+void Mine::Update() {
+  if (!scheduleUpdate) return;
+  const float step = kPointsPerFrame * DeltaTime();
+  gravity -= verticalAcceleration * step;
+  if (Position().y < Globals::LOWERBOUNDARY - kFloatingDepth) {
+    gravity = std::max(gravity, 1.0f) + verticalAcceleration * step;
+  }
+  object.Translate({0, gravity * step});
+  object.Rotate(kSpinDegreesPerSecond * DeltaTime());
+}
+
+void Mine::ResetValues() {
+  EnemyMissile::ResetValues();
+  verticalAcceleration = kUsualAcceleration;
+}
+
+}  // namespace ww

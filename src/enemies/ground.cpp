@@ -1,0 +1,27 @@
+#include "enemies/ground.h"
+
+#include "core/globals.h"
+#include "player/player_controller.h"
+
+namespace ww {
+namespace {
+constexpr float kDepth = 30;
+/// Where it stands, so that no search for the nearest enemy finds it.
+constexpr Vec2 kOutOfReach{0, -1000};
+}  // namespace
+
+Ground& Ground::Create(ObjectRef parent) {
+  Ground& ground = NewObject("Ground", parent).Add<Ground>();
+  ground.SetPosition(kOutOfReach);
+  return ground;
+}
+
+void Ground::SetUp() {
+  stats = {.speed = 2, .xp = 50, .bulletDamage = 4, .missileDamage = 4, .coinAwarded = 10, .turnSpeed = 2};
+  stats.SetFullHealth(player->stats.maxHealth + 20 + 5 * static_cast<float>(Globals::difficulty));
+  _isInteractable = false;
+}
+
+bool Ground::CheckCollision(Vec2 point) { return point.y < Globals::LOWERBOUNDARY - kDepth; }
+
+}  // namespace ww

@@ -1,0 +1,125 @@
+#include "enemies/queue_kinds.h"
+
+#include "core/game_data.h"
+#include "core/game_manager.h"
+#include "core/globals.h"
+#include "core/plist.h"
+#include "enemies/flyers/bomber_kitty.h"
+#include "enemies/steering.h"
+#include "enemies/surface/boundary_spiders.h"
+#include "enemies/surface/little_spiders.h"
+
+namespace ww {
+namespace {
+
+Enemy* SpawnNamed(std::string_view name) { return Director().SpawnEnemy(name); }
+
+Enemy* SpawnPlane(const PList& entry) {
+  const std::string_view type = entry.FindText("Type");
+  return SpawnNamed(type.empty() ? Numbered("DRANVIK", entry.Int("Type")) : Format("DRANVIK{}", type));
+}
+
+Enemy* SpawnTurret(const PList&) {
+  Enemy* turret = SpawnNamed("TURRET");
+  if (turret) turret->SetPosition({PlayerPosition().x + RandomRange(1200_pt, 2200_pt), turret->Position().y});
+  return turret;
+}
+
+Enemy* SpawnBoundarySpider(const PList&) {
+  using Side = BoundarySpiders::Side;
+  BoundarySpiders& spider = BoundarySpiders::Create();
+  spider.CreateWithPosition(1000_pt, RandomInt(0, 2) == 0 ? Side::kLeft : Side::kNeither);
+  return &spider;
+}
+
+template <LittleSpiders::SpiderType type>
+Enemy* SpawnLittleSpider(const PList&) {
+  LittleSpiders& spider = LittleSpiders::Create();
+  spider.CreateWithType(type);
+  return &spider;
+}
+
+Enemy* SpawnBot(const PList& entry) {
+  const std::string& type = entry.Text("EnemyType");
+  Enemy* bot = SpawnNamed(type);
+  bot->_allowKillPoint = type == "BUTBOT2" && IsSurvivalGame();
+  bot->EnterBesidePlayer(1500_pt, RandomRange(0, 1000_pt));
+  return bot;
+}
+
+Enemy* SpawnBomberBoss(const PList&) {
+  BomberKitty& bomber = BomberKitty::Create();
+  bomber.CreateAsBoss();
+  return &bomber;
+}
+
+Enemy* SpawnTripod(const PList&) {
+  // In the first flight the entry only carries the event on which the tutorial stages this boss.
+  return IsFirstFlight() ? nullptr : SpawnNamed("ZADAVAREZ");
+}
+
+Enemy* SpawnDragons(const PList&) {
+  Director().InstantiateTemplate("DRAGONMANAGER");
+  return nullptr;
+}
+
+enum class Scaling { kLevel, kDifficulty, kBoss };
+
+struct QueueKind {
+  std::string_view enemyType;
+  Scaling scaling;
+  /// Without one, the template is spawned as it is.
+  Enemy* (*spawn)(const PList& entry) = nullptr;
+  std::string_view templateName = enemyType;
+};
+
+constexpr QueueKind kQueueKinds[] = {
+    {"DRANVIK", Scaling::kLevel, SpawnPlane},
+    {"BOMBERKITTY", Scaling::kLevel},
+    {"HOLLISK", Scaling::kLevel},
+    {"BALLOON", Scaling::kLevel},
+    {"DEATHWING", Scaling::kLevel},
+    {"DEATHBIRD", Scaling::kLevel},
+    {"TURRET", Scaling::kDifficulty, SpawnTurret},
+    {"FLYINGTURRETS", Scaling::kDifficulty},
+    {"SPIDERCONSTANTLASER", Scaling::kDifficulty, SpawnBoundarySpider},
+    {"SPIDERLASER", Scaling::kDifficulty, SpawnLittleSpider<LittleSpiders::SpiderType::LASER>},
+    {"SPIDERBULLET", Scaling::kDifficulty, SpawnLittleSpider<LittleSpiders::SpiderType::GUN>},
+    {"BUGBOT", Scaling::kDifficulty, SpawnBot},
+    {"BUTBOT2", Scaling::kDifficulty, SpawnBot},
+    {"SPIKY", Scaling::kBoss},
+    {"SUGARPUFF", Scaling::kBoss, SpawnBomberBoss},
+    {"GRAVHOLLISK", Scaling::kBoss},
+    {"BARKMEOW", Scaling::kBoss},
+    {"MAFIAKITTY", Scaling::kBoss, nullptr, "TOMAS"},
+    {"CUTEUS", Scaling::kBoss, nullptr, "CUTEUSMAXIMUS"},
+    {"ZADAVAREZ", Scaling::kBoss, SpawnTripod},
+    {"SENTINEL", Scaling::kBoss},
+    {"DRAGONSISTERS", Scaling::kBoss, SpawnDragons},
+    {"DUZAVUZAV", Scaling::kBoss, nullptr, "MEWOTHENA"},
+};
+
+const QueueKind* FindKind(std::string_view enemyType) {
+  const auto* kind = std::ranges::find(kQueueKinds, enemyType, &QueueKind::enemyType);
+  return kind == std::end(kQueueKinds) ? nullptr : kind;
+}
+
+}  // namespace
+
+bool IsQueueKind(std::string_view enemyType) { return FindKind(enemyType) != nullptr; }
+
+Enemy* SpawnFromQueue(const PList& entry) {
+  const QueueKind* kind = FindKind(entry.Text("EnemyType"));
+  if (!kind) return nullptr;
+  Enemy* enemy = kind->spawn ? kind->spawn(entry) : SpawnNamed(kind->templateName);
+  if (!enemy || kind->scaling == Scaling::kBoss) return nullptr;
+
+  if (kind->scaling == Scaling::kLevel) {
+    enemy->SetEnemyLevel(entry.Int("Level"), kind->enemyType);
+  } else {
+    enemy->SetEnemyDifficulty();
+  }
+  return enemy;
+}
+
+}  // namespace ww

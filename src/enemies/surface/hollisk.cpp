@@ -1,0 +1,95 @@
+#include "enemies/surface/hollisk.h"
+
+#include "core/game_data.h"
+#include "core/globals.h"
+#include "core/mission_manager.h"
+#include "enemies/attacks/enemy_fire.h"
+
+namespace ww {
+namespace {
+constexpr float kBoundsPeriod = 0.3f;
+constexpr float kSalvoPeriod = 6;
+constexpr float kMissilePeriod = 3;
+
+bool ShipsCount() { return Mission().missionType == MissionType::KillShips && IsPlayerFlying(); }
+}  // namespace
+
+Hollisk& Hollisk::Create() {
+  Assembly assembly;
+  Hollisk& boat = NewObject("Hollisk").Add<Hollisk>();
+  boat.BuildBody({.rig = "gunboat", .healthBarAt = Vec2{0, 2.5f}, .healthBarScale = 1.4f, .sortingOrder = -3});
+  boat.boundingBox = &boat.object.Add<BoxCollider>(Vec2{4.9f, 2}, Vec2{0, 0.6f});
+  boat.explosionType = ExplosionTypeShip;
+  boat.allowRelocate = true;
+  return boat;
+}
+
+void Hollisk::SetUp() {
+  const auto rank = static_cast<float>(Save().TrainingLevel);
+  SetStats({.health = 1200,
+            .speed = RandomRange(4, 5),
+            .xp = 1200,
+            .bulletDamage = 7,
+            .missileDamage = 10 * rank,
+            .bulletSpeed = 7,
+            .coinAwarded = 20,
+            .turnSpeed = RandomRange(0.5f, 1.5f)});
+  stats.bulletDamage = rank;
+  SetPosition({PlayerPosition().x + RandomRange(15, 17), Globals::LOWERBOUNDARY});
+  scheduleUpdate = true;
+  if (ShipsCount() && IsTrainingGame() && Mission().totalPoints != Mission().totalPointsRequired) {
+    AddEdgeMarker();
+    allowRelocate = false;
+  }
+
+  const auto playThenIdle = [this](std::string_view animation) {
+    enemySprite->Play(animation);
+    enemySprite->Queue("idleone", kLoop);
+  };
+  playThenIdle("ship1");
+  OnAnimationEvent("shoot", [this] {
+    CreateBullet("gunBurst");
+    CreateBullet("gunBurst2");
+  });
+  Every(schedulerId, 0, kBoundsPeriod, [this] { bounds = boundingBox->Bounds(); });
+  Every(schedulerId, kSalvoPeriod, kSalvoPeriod, [playThenIdle] { playThenIdle("shoot"); });
+  Every(schedulerId, kMissilePeriod, kMissilePeriod, [this] {
+    LaunchHomingMissile({.from = Position(), .heading = AimAtPlayer(Position()), .damage = 2 * stats.bulletDamage});
+  });
+}
+
+void Hollisk::Boss() {
+  isBoss = true;
+  stats = {.speed = RandomRange(1.5f, 2.5f),
+           .xp = 2400,
+           .bulletDamage = 42,
+           .missileDamage = 140,
+           .bulletSpeed = 7,
+           .coinAwarded = 15,
+           .turnSpeed = RandomRange(0.5f, 1.5f)};
+  stats.SetFullHealth(2400);
+}
+
+void Hollisk::Tick() {
+  if (!scheduleUpdate) return;
+  if (isBoss) globals.bossPosition = Position();
+  if (patrol.Advance(object, stats.speed * kUnitsPerSpeed * DeltaTime())) enemySprite->SetFlipX(patrol.movingLeft);
+}
+
+void Hollisk::CreateBullet(std::string_view muzzle) {
+  const Bone gun = enemySprite->FindBone(muzzle);
+  FireEnemyBullet({.from = gun.WorldPosition(),
+                   .heading = gun.WorldHeading(),
+                   .range = 1000_pt,
+                   .seconds = 3,
+                   .damage = stats.bulletDamage,
+                   .picture = "enemy_shots/shell"});
+}
+
+void Hollisk::Destroy() {
+  const bool scores = IsTrainingGame() || IsSurvivalGame();
+  if (scores && ShipsCount()) Mission().AddPoint();
+  Enemy::Destroy();
+}
+
+}  // namespace ww
