@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace ww {
+
+/// How often this thread has called `operator new`.
+size_t AllocationCount();
+
+}  // namespace ww
