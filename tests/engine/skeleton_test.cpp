@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/build_info.h"
 #include "engine/assets/asset_library.h"
 #include "support/test_world.h"
 
@@ -20,7 +21,7 @@ class SkeletonTest : public testing::Test, public Driver {
   }
 
   Store store;
-  World world{{.bakedDir = WW_TEST_BAKED_DIR}, store};
+  World world{{.dataDir = DefaultDataDir(), .bakedDir = WW_TEST_BAKED_DIR}, store};
   Skeleton& crane = NewObject("Crane").Add<Skeleton>("crane");
   Bone base = crane.FindBone("base");
   Bone arm = crane.FindBone("arm");

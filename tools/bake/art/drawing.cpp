@@ -117,8 +117,17 @@ void Drawing::ReadViewBox() {
   std::ranges::replace(numbers, ',', ' ');
   std::istringstream(numbers) >> viewBox.corner.x >> viewBox.corner.y >> viewBox.size.x >> viewBox.size.y;
   if (viewBox.size.x <= 0 || viewBox.size.y <= 0) Fail("needs a viewBox");
-  root.remove_attribute("width");
-  root.remove_attribute("height");
+
+  // Set up to lie in an outer <svg> at its own coordinates, with the pieces outside the viewBox too.
+  const auto set = [&](const char* name, auto value) {
+    root.remove_attribute(name);
+    root.append_attribute(name) = value;
+  };
+  set("x", viewBox.corner.x);
+  set("y", viewBox.corner.y);
+  set("width", viewBox.size.x);
+  set("height", viewBox.size.y);
+  set("overflow", "visible");
 }
 
 std::set<std::string> Drawing::Inside(const std::string& outer, const std::set<std::string>& ids) const {
@@ -152,20 +161,30 @@ Cutout Drawing::RenderBox(const Art& art, const Box& box) {
   return {Paint(art, box, glm::max(glm::round(box.size * FittingDensity(art, box)), 1.0f)), box};
 }
 
-RsvgHandle* Drawing::HandleFor(const Art& art) {
-  auto& handle = variants[{art.recoloring, art.without}];
-  if (handle) return handle.get();
+const Drawing::Variant& Drawing::VariantFor(const Art& art) {
+  Variant& variant = variants[{art.recoloring, art.without}];
+  if (variant.whole) return variant;
 
-  pugi::xml_document variant;
-  variant.reset(document);
-  for (const std::string& id : art.without) LeaveOut(variant, id);
+  pugi::xml_document copy;
+  copy.reset(document);
+  for (const std::string& id : art.without) LeaveOut(copy, id);
   std::ostringstream text;
-  variant.save(text, "", pugi::format_raw);
-  const std::string svg = Recolor(text.str(), art.recoloring);
+  copy.document_element().print(text, "", pugi::format_raw);
+  variant.svg = Recolor(text.str(), art.recoloring);
+  variant.whole = Parse(variant.svg, viewBox);
+  return variant;
+}
+
+/// Translucent, masked and filtered groups are painted on a surface that covers just the outermost viewBox. Making that
+/// the window keeps such surfaces small, and cuts nothing off.
+Drawing::Parsed Drawing::Parse(const std::string& svg, const Box& window) const {
+  const std::string framed =
+      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
+                  window.corner.x, window.corner.y, window.size.x, window.size.y, svg);
   g_autoptr(GError) error = nullptr;
-  handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-  if (!handle) Fail(error->message);
-  return handle.get();
+  Parsed parsed(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(framed.data()), framed.size(), &error));
+  if (!parsed) Fail(error->message);
+  return parsed;
 }
 
 std::string Drawing::Selector(const Art& art) const {
@@ -177,7 +196,7 @@ Box Drawing::Measure(const Art& art) {
   const RsvgRectangle viewport{0, 0, viewBox.size.x, viewBox.size.y};
   RsvgRectangle ink{};
   g_autoptr(GError) error = nullptr;
-  if (!rsvg_handle_get_geometry_for_layer(HandleFor(art), Selector(art).c_str(), &viewport, &ink, nullptr, &error)) {
+  if (!rsvg_handle_get_geometry_for_layer(VariantFor(art).whole.get(), Selector(art).c_str(), &viewport, &ink, nullptr, &error)) {
     Fail(fmt::format("\"{}\": {}", art.id, error->message));
   }
   return {viewBox.corner + glm::vec2(ink.x, ink.y), glm::vec2(ink.width, ink.height)};
@@ -190,12 +209,11 @@ Bitmap Drawing::Paint(const Art& art, const Box& box, glm::ivec2 pixels) {
                                           pixels.x, pixels.y, pixels.x * static_cast<int>(sizeof(uint32_t))),
       cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
-  cairo_scale(canvas.get(), pixels.x / double{box.size.x}, pixels.y / double{box.size.y});
-  cairo_translate(canvas.get(), viewBox.corner.x - box.corner.x, viewBox.corner.y - box.corner.y);
 
-  const RsvgRectangle viewport{0, 0, viewBox.size.x, viewBox.size.y};
+  const Parsed window = Parse(VariantFor(art).svg, box);
+  const RsvgRectangle viewport{0, 0, static_cast<double>(pixels.x), static_cast<double>(pixels.y)};
   g_autoptr(GError) error = nullptr;
-  if (!rsvg_handle_render_layer(HandleFor(art), canvas.get(), Selector(art).c_str(), &viewport, &error)) {
+  if (!rsvg_handle_render_layer(window.get(), canvas.get(), Selector(art).c_str(), &viewport, &error)) {
     Fail(fmt::format("\"{}\": {}", art.id, error->message));
   }
   cairo_surface_flush(surface.get());

@@ -62,8 +62,17 @@ class Drawing {
     void operator()(RsvgHandle* handle) const;
   };
 
+  using Parsed = std::unique_ptr<RsvgHandle, Unref>;
+
+  /// The drawing with some colours swapped and some groups left out.
+  struct Variant {
+    std::string svg;
+    Parsed whole;
+  };
+
   void ReadViewBox();
-  RsvgHandle* HandleFor(const Art& art);
+  const Variant& VariantFor(const Art& art);
+  Parsed Parse(const std::string& svg, const Box& window) const;
   std::string Selector(const Art& art) const;
   Box Measure(const Art& art);
   Bitmap Paint(const Art& art, const Box& box, glm::ivec2 pixels);
@@ -74,7 +83,7 @@ class Drawing {
   Box viewBox;
   std::map<std::string, pugi::xml_node> elements;
   std::set<std::string> repeatedIds;
-  std::map<std::pair<Recoloring, std::set<std::string>>, std::unique_ptr<RsvgHandle, Unref>> variants;
+  std::map<std::pair<Recoloring, std::set<std::string>>, Variant> variants;
 };
 
 }  // namespace ww::bake
