@@ -5,6 +5,7 @@
 
 #include "allocations.h"
 #include "engine/engine.h"
+#include "engine/platform/screenshot.h"
 #include "engine/scene/world.h"
 
 namespace ww {
@@ -60,6 +61,18 @@ void StepCrowd(benchmark::State& state, bool readsPoses) {
 }
 BENCHMARK_CAPTURE(StepCrowd, unseen, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StepCrowd, every_pose_read, true)->Unit(benchmark::kMicrosecond);
+
+void DrawCrowd(benchmark::State& state) {
+  Crowd crowd;
+  DrawStats stats = DrawOffscreen(crowd.world);
+  for (auto _ : state) {
+    crowd.world.Step();
+    stats = DrawOffscreen(crowd.world);
+  }
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["quads"] = stats.quads;
+}
+BENCHMARK(DrawCrowd)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace ww

@@ -107,7 +107,8 @@ TEST_F(BakeTest, AMistakeNamesItsFileAndPlaceAndStopsNothingElse) {
            {R"("bones": {"a": {"at": [1]}})", "bones.a.at: expected a list of 2 numbers"},
            {R"("animations": {"a": {"over": "b"}, "b": "a"})", "builds on itself"},
            {R"("animations": {"a": {"length": 1, "events": [[2, "late"]]}})", "\"late\" comes after the end"},
-           {R"("animations": {"a": {"bones": {"root": {"x": [[0, 1, "bouncy"]]}}}})", "animations.a.bones.root.x[0][2]"},
+           {R"("animations": {"a": {"bones": {"root": {"x": [[0, 1, "bouncy"]]}}}})",
+            "animations.a.bones.root.x[0][2]"},
            {R"("animations": {"a": {"bones": {"root": {"x": [[1, 1], [0, 0]]}}}})", "not in order"},
        }) {
     WriteSource("toy.rig.json", members);

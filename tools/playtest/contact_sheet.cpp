@@ -43,7 +43,8 @@ Rect ContactSheet::AddPanel(Vec2 size, const std::string& caption) {
 }
 
 void ContactSheet::AddText(const std::string& text, const Rect& area, Color color) {
-  const TextStyle style{.font = Font::kSpeech, .size = kTextSize, .color = color, .outline = 0.1f, .align = Align::kLeft};
+  const TextStyle style{
+      .font = Font::kSpeech, .size = kTextSize, .color = color, .outline = 0.1f, .align = Align::kLeft};
   Label& label = root.AddChild<Label>("Text", text, style);
   label.SetSorting(SortingLayer::kForeground, 1);
   label.object.SetSizeDelta(area.Size());

@@ -1,6 +1,5 @@
 #include "rig_sheet.h"
 
-#include <filesystem>
 #include <map>
 
 #include "contact_sheet.h"
@@ -101,7 +100,8 @@ class RigSheet {
   static std::string Title(const Rig& rig) {
     float megabytes = 0;
     for (const baked::Page& page : rig.pages) megabytes += static_cast<float>(page.width * page.height) * 4 / (1 << 20);
-    std::string title = Format("{}: {} bones, {} slots, {:.1f} MiB", rig.name, rig.bones.size(), rig.slots.size(), megabytes);
+    std::string title =
+        Format("{}: {} bones, {} slots, {:.1f} MiB", rig.name, rig.bones.size(), rig.slots.size(), megabytes);
     for (const std::string& need : rig.UnmetNeeds()) title += ", LACKS the " + need;
     return title;
   }
@@ -190,7 +190,8 @@ class RigSheet {
 };
 
 /// Each picture with its pivot; nine-slice borders are ruled, and a tiled picture is shown twice over.
-void SavePictureSheet(World& world, const std::string& name, const AssetLibrary::Sheet& pictures, const std::string& path) {
+void SavePictureSheet(World& world, const std::string& name, const AssetLibrary::Sheet& pictures,
+                      const std::string& path) {
   ContactSheet sheet(world, Format("{}: {} pictures", name, pictures.size()));
   const Vec2 cell = CellSize(pictures.size(), 1);
   for (const PictureData& picture : pictures) {
@@ -222,11 +223,11 @@ void SaveRigSheets(World& world, const std::string& name, const std::string& fol
   const bool all = name == "all";
   if (!all && !library.FindRig(name) && !library.FindSheet(name)) return ReportMiss("rig", name);
 
-  std::filesystem::create_directories(folder);
-  for (const std::string& each : all ? library.RigNames() : std::vector{name}) {
+  const std::vector named{name};
+  for (const std::string& each : all ? library.RigNames() : named) {
     if (const Rig* rig = library.FindRig(each)) RigSheet(world, *rig).Save(Format("{}/{}.png", folder, each));
   }
-  for (const std::string& each : all ? library.SheetNames() : std::vector{name}) {
+  for (const std::string& each : all ? library.SheetNames() : named) {
     if (const auto* pictures = library.FindSheet(each)) {
       SavePictureSheet(world, each, *pictures, Format("{}/{}.pics.png", folder, each));
     }

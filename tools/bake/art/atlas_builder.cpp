@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 #include <zstd.h>
 
+// A private copy, since the tests link the baker with the engine, which has its own.
+#define STBRP_STATIC
 #define STB_RECT_PACK_IMPLEMENTATION
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb/stb_rect_pack.h>
 
 namespace ww::bake {

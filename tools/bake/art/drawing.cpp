@@ -178,9 +178,9 @@ const Drawing::Variant& Drawing::VariantFor(const Art& art) {
 /// Translucent, masked and filtered groups are painted on a surface that covers just the outermost viewBox. Making that
 /// the window keeps such surfaces small, and cuts nothing off.
 Drawing::Parsed Drawing::Parse(const std::string& svg, const Box& window) const {
-  const std::string framed =
-      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
-                  window.corner.x, window.corner.y, window.size.x, window.size.y, svg);
+  const std::string framed = fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
+      window.corner.x, window.corner.y, window.size.x, window.size.y, svg);
   g_autoptr(GError) error = nullptr;
   Parsed parsed(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(framed.data()), framed.size(), &error));
   if (!parsed) Fail(error->message);
@@ -196,7 +196,8 @@ Box Drawing::Measure(const Art& art) {
   const RsvgRectangle viewport{0, 0, viewBox.size.x, viewBox.size.y};
   RsvgRectangle ink{};
   g_autoptr(GError) error = nullptr;
-  if (!rsvg_handle_get_geometry_for_layer(VariantFor(art).whole.get(), Selector(art).c_str(), &viewport, &ink, nullptr, &error)) {
+  if (!rsvg_handle_get_geometry_for_layer(VariantFor(art).whole.get(), Selector(art).c_str(), &viewport, &ink, nullptr,
+                                          &error)) {
     Fail(fmt::format("\"{}\": {}", art.id, error->message));
   }
   return {viewBox.corner + glm::vec2(ink.x, ink.y), glm::vec2(ink.width, ink.height)};
