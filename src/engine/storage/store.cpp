@@ -10,8 +10,9 @@
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 #include <unistd.h>
+
+#include "engine/base/log.h"
 
 namespace ww {
 namespace {
@@ -93,10 +94,10 @@ bool SetAside(const fs::path& file) {
   fs::path refuge;
   int attempt = 0;
   do {
-    refuge = file.parent_path() / fmt::format("save.damaged-{}.json", ++attempt);
+    refuge = file.parent_path() / Format("save.damaged-{}.json", ++attempt);
   } while (fs::exists(refuge, error));
   fs::rename(file, refuge, error);
-  if (!error) spdlog::warn("{} is damaged; it is kept as {}", file.string(), refuge.filename().string());
+  if (!error) LogWarning("{} is damaged; it is kept as {}", file.string(), refuge.filename().string());
   return !error;
 }
 
@@ -109,6 +110,7 @@ const T* Find(const Store::Values& values, std::string_view key) {
 }  // namespace
 
 Store::Store(std::string saveFolder) : folder(std::move(saveFolder)) {
+  if (folder.empty()) return;
   for (const char* name : {kCurrentFile, kPreviousFile}) {
     const fs::path file = fs::path(folder) / name;
     if (auto read = ReadValues(file)) {
@@ -141,7 +143,7 @@ void Store::SetFloat(std::string_view key, float value) {
   if (std::isfinite(value)) {
     Set(key, value);
   } else {
-    spdlog::warn("Refusing to store {} under \"{}\"", value, key);
+    LogWarning("Refusing to store {} under \"{}\"", value, key);
   }
 }
 
@@ -172,7 +174,7 @@ bool Store::Commit() {
     WriteFile();
     changed = false;
   } catch (const std::system_error& error) {
-    if (!lastCommitFailed) spdlog::error("Cannot save, will try again: {}", error.what());
+    if (!lastCommitFailed) LogWarning("Cannot save, will try again: {}", error.what());
   }
   lastCommitFailed = changed;
   return !lastCommitFailed;

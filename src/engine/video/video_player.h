@@ -29,7 +29,7 @@ class VideoPlayer : public Component {
   bool muteSounds = false;
 
  private:
-  enum class State : std::uint8_t { kIdle, kPreparing, kReady, kStarting, kPlaying };
+  enum class State : std::uint8_t { kIdle, kPreparing, kReady, kPlaying };
 
   void Build();
   void Update() override;
@@ -37,7 +37,6 @@ class VideoPlayer : public Component {
   void AdvanceShot();
   void Cue(std::string_view event);
   void ShowCaption(std::string_view text);
-  void Fit();
 
   Skeleton* scene = nullptr;
   Image* captionBand = nullptr;

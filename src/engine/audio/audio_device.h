@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/clips.h"
+#include "engine/audio/mixer.h"
+
+namespace ww {
+
+/// The loudspeakers. While one is open, audio sources are heard through it; the simulation never reads from it.
+/// There is one stream of music: the piece started last.
+class AudioDevice {
+ public:
+  /// When the system has no usable device it says so in the log, and `Current` stays null.
+  AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+  ~AudioDevice();
+
+  static AudioDevice* Current() { return current; }
+
+  /// The clip supplies the voice's samples.
+  void Start(const AudioClip& clip, Mixer::Voice voice, float fromSeconds = 0);
+  void Adjust(const void* owner, float gain, bool loops);
+  void Stop(const void* owner, bool oneShotsToo);
+
+ private:
+  struct Music;
+
+  static inline AudioDevice* current = nullptr;
+
+  static void Fill(void* device, std::uint8_t* stream, int bytes);
+  std::span<const std::int16_t> SamplesOf(const AudioClip& clip);
+
+  std::map<const AudioClip*, std::vector<std::int16_t>> effects;
+  std::unique_ptr<Music> music;
+  /// Guards the mixer, which the audio thread runs.
+  std::mutex mutex;
+  Mixer mixer;
+};
+
+}  // namespace ww
