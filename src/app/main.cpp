@@ -25,7 +25,8 @@ struct Options {
 void Describe(CLI::App& app, Options& options) {
   app.set_version_flag("--version", "Whiskerwing " + Version());
   app.add_flag("--fullscreen", options.window.fullscreen, "Start in full screen (F11 switches)");
-  app.add_option("--save-dir", options.saveDir, "Keep the save here, not in ~/.local/share/whiskerwing")->type_name("DIR");
+  app.add_option("--save-dir", options.saveDir, "Keep the save here, not in ~/.local/share/whiskerwing")
+      ->type_name("DIR");
   app.add_option("--data-dir", options.game.dataDir, "Read the design data from here")->type_name("DIR");
   app.add_flag("--debug", options.game.debug, "Turn on the developer's aids and a fuller log");
 }

@@ -68,7 +68,8 @@ std::span<const std::int16_t> AudioDevice::SamplesOf(const AudioClip& clip) {
     if (!chunk) FailToRead(clip);
     const std::span stereo(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t));
     samples.resize(stereo.size() / 2);
-    for (size_t index = 0; index < samples.size(); ++index) samples[index] = std::midpoint(stereo[2 * index], stereo[2 * index + 1]);
+    for (size_t index = 0; index < samples.size(); ++index)
+      samples[index] = std::midpoint(stereo[2 * index], stereo[2 * index + 1]);
   }
   return samples;
 }

@@ -85,7 +85,8 @@ void AudioSource::Silence() {
 void AudioSource::LateUpdate() {
   if (AudioDevice* device = AudioDevice::Current()) {
     if (IsPlaying() && !std::exchange(sounding, true)) {
-      device->Start(*FindAudioClip(clip), {.owner = this, .isOneShot = false, .loops = loop, .ownerGain = Gain()}, position);
+      device->Start(*FindAudioClip(clip), {.owner = this, .isOneShot = false, .loops = loop, .ownerGain = Gain()},
+                    position);
     }
     device->Adjust(this, Gain(), loop);
   }

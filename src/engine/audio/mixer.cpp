@@ -76,7 +76,8 @@ void Mixer::MixInto(std::span<std::int16_t> stream) {
     const float peak = kMasterGain * std::max(std::abs(sum[index]), std::abs(sum[index + 1]));
     limiterGain += (1 - limiterGain) * kRecoveryPerSample;
     if (peak * limiterGain > kCeiling) limiterGain = kCeiling / peak;
-    for (const size_t side : {index, index + 1}) stream[side] = static_cast<std::int16_t>(sum[side] * kMasterGain * limiterGain);
+    for (const size_t side : {index, index + 1})
+      stream[side] = static_cast<std::int16_t>(sum[side] * kMasterGain * limiterGain);
   }
 }
 

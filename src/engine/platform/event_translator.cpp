@@ -1,5 +1,8 @@
 #include "engine/platform/event_translator.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/base/log.h"
 
 namespace ww {
@@ -118,7 +121,8 @@ Vec2 EventTranslator::ToPixels(Vec2 sharesFromTopLeft) const {
 }
 
 void EventTranslator::MoveMouse(int x, int y) {
-  input.Post(MouseMoveEvent{ToPixels({static_cast<float>(x) / windowPoints.x, static_cast<float>(y) / windowPoints.y})});
+  input.Post(
+      MouseMoveEvent{ToPixels({static_cast<float>(x) / windowPoints.x, static_cast<float>(y) / windowPoints.y})});
 }
 
 void EventTranslator::OnKey(const SDL_KeyboardEvent& event) {
@@ -181,7 +185,8 @@ void EventTranslator::AddPad(int deviceIndex) {
   if (!controller) return;
   pads.emplace(id, OpenPad{{controller, SDL_GameControllerClose}});
   const char* name = SDL_GameControllerName(controller);
-  input.Post(PadAddedEvent{id, name ? name : "", LookUp(kMakers, SDL_GameControllerGetVendor(controller)).value_or("")});
+  input.Post(
+      PadAddedEvent{id, name ? name : "", LookUp(kMakers, SDL_GameControllerGetVendor(controller)).value_or("Other")});
 }
 
 }  // namespace ww

@@ -44,7 +44,8 @@ World::~World() {
   graph->Clear(SceneGraph::Spare::kPersistent);
   graph->Clear(SceneGraph::Spare::kNothing);
   routines->DropStopped();
-  store.Commit();
+  // State that an error has left half made must not reach the save.
+  if (std::uncaught_exceptions() == 0) store.Commit();
   current = nullptr;
 }
 

@@ -30,9 +30,15 @@ void VideoPlayer::Build() {
   Assembly assembly;
   Box("Clip").In(object).Stretch().Children({
       Box("Scene").With<Skeleton>().As(scene),
-      Box("CaptionBand").Size({0, kBandHeight}).Anchors(anchor::kBottomLeft, anchor::kBottomRight).Pivot(anchor::kBottom).Fill(kBandColor).As(captionBand).Children({
-          Box("Caption").Size(kCaptionRoom).Text("", kCaptionStyle).As(caption),
-      }),
+      Box("CaptionBand")
+          .Size({0, kBandHeight})
+          .Anchors(anchor::kBottomLeft, anchor::kBottomRight)
+          .Pivot(anchor::kBottom)
+          .Fill(kBandColor)
+          .As(captionBand)
+          .Children({
+              Box("Caption").Size(kCaptionRoom).Text("", kCaptionStyle).As(caption),
+          }),
       Box("Curtain").Stretch().Fill(kBlack).As(curtain),
       Box("Music").With<AudioSource>().As(music),
       Box("Sounds").With<AudioSource>().As(sounds),
@@ -48,9 +54,7 @@ void VideoPlayer::Prepare(std::string_view clip) {
   state = State::kPreparing;
 }
 
-void VideoPlayer::Play() {
-  playWhenReady = state == State::kPreparing || state == State::kReady;
-}
+void VideoPlayer::Play() { playWhenReady = state == State::kPreparing || state == State::kReady; }
 
 void VideoPlayer::Stop() {
   playWhenReady = false;
