@@ -14,7 +14,6 @@ namespace ww {
 class BackgroundController;
 class CameraMovement;
 class ControlsTutorialManager;
-class CustomButton;
 class EndingEffects;
 class Enemy;
 class EnemyFactory;
@@ -127,10 +126,9 @@ class GameManager : public Component {
   Handle<GameOverMenuManager> gameOverMenu;
   Handle<TimerHUD> timerHUD;
   Handle<EndingEffects> endingEffects;
-  Handle<CustomButton> skipButton;
-  Handle<Label> skipLabel;
   Handle<Object> dialoguesPanelTransform;  ///< A canvas.
   Handle<Object> playerPingParent;
+  Handle<Object> bossHudParent;
   Handle<Sprite> backgroundFadeLayer;  ///< Black, over the scenery and under the actors; clear at first.
   std::vector<EnemyData> enemyData;
   std::vector<TemplateData> templates;
@@ -155,9 +153,12 @@ class GameManager : public Component {
   void InitPlayer();
   void InitFirstFlight();
   void InitTimers();
+  void ResetRun();
+  void LeaveTutorial();
   void InitSchedulersAndWaves();
   void StartVolcanoCountdown();
   void OnSkipCall();
+  bool IsUnderWay() const;
 
   void WinArenaGame();
   void PrepareFlyOut();
@@ -172,7 +173,7 @@ class GameManager : public Component {
   std::vector<Handle<Water>> waters;
   int randomBackgroundType = 0;
   bool scheduleUpdate = false;
-  bool difficultyChosen = false;
+  std::optional<int> startFrame;  ///< When the difficulty screen was left.
   bool volcanoIsWaiting = false;  ///< Its countdown came due before the difficulty was chosen.
   bool enableEndGame = false;
   bool flyOutStarted = false;

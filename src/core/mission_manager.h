@@ -32,6 +32,9 @@ class MissionManager : public Component {
   /// What had to be protected is lost; the plane goes down with it.
   void MissionFailed();
 
+  /// Fits the seconds of a timed mission to the difficulty.
+  void ScaleTimeRequired(float onEasy);
+
   /// Seconds between batches of filler enemies and between power-ups; 0 for none.
   int GetFillerEnemy() const { return _fillerEnemy; }
   int GetSpawnPowerUp() const { return _powerUp; }

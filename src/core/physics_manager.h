@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
+#include "stage/explosion_type.h"
 
 namespace ww {
 
@@ -44,6 +45,8 @@ class PhysicsManager : public Component {
   std::vector<Handle<Heart>> heartsInScene;
 
  private:
+  static constexpr float kShotSplashForce = 0.03f;
+
   void PlayerBulletsAgainstEnemies();
   void PlayerBulletsAgainstMissiles();
   bool PlayerMissilesAgainstEnemies();
@@ -51,9 +54,14 @@ class PhysicsManager : public Component {
   void ApplyAllDamage();
   void DeferAllDamage();
   void ShootDown(EnemyMissile& missile);
+  static void Explode(EnemyMissile& missile, ExplosionType type, float scale);
+  void HitWithBullet(Enemy& enemy, const Bullet& bullet);
+  void GatherTargets();
 
   void ScheduleShift();
   void EnemyUpdate();
+  void EnemyBulletsAgainstPlane();
+  void EnemyMissilesAgainstPlane();
   void HeadOnCollision();
   void FindNearestAliveEnemy();
 
@@ -62,6 +70,7 @@ class PhysicsManager : public Component {
   void CollectCoins();
   void CollectHearts();
 
+  std::vector<Rect> targetBounds;  ///< For each entry of the enemy list, where a shot could hit it.
   int scheduleShift = 0;  ///< The place in the cycle of five frames over which the slower checks are spread.
 };
 

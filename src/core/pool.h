@@ -61,8 +61,11 @@ bool RemoveFrom(std::vector<Handle<T>>& list, const U& element) {
 /// Visits the entries of a live list that still exist. The visit may add to the list, remove from it or clear it.
 template <class T, class Visit>
 void ForEachLive(const std::vector<Handle<T>>& list, Visit visit) {
-  for (size_t index = 0; index < list.size(); ++index) {
-    if (T* element = list[index]) visit(*element);
+  for (size_t index = 0; index < list.size();) {
+    T* element = list[index];
+    if (element) visit(*element);
+    // If the element has left, its successor is in its place.
+    if (index < list.size() && list[index] == element) ++index;
   }
 }
 

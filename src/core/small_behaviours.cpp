@@ -32,10 +32,12 @@ void FrameCounter::Start() {
 
 void FrameCounter::Update() {
   ++frameCount;
-  dt += UnscaledDeltaTime();
+  // The wall clock, since the game's own always says sixty. Nothing but the label depends on it.
+  const auto now = std::chrono::steady_clock::now();
+  dt += std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
   if (dt > kFrameRateRefresh) {
     fps = static_cast<float>(frameCount) / dt;
-    dt -= kFrameRateRefresh;
+    dt = 0;
     frameCount = 0;
   }
   fpsLabel->SetText(Format("FPS : {:.0f}", fps));

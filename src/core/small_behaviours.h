@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/engine.h"
@@ -18,6 +19,7 @@ class FrameCounter : public Component {
   void Update() override;
 
   Label* fpsLabel = nullptr;
+  std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
   int frameCount = 0;
   float dt = 0;
   float fps = 0;

@@ -1,0 +1,96 @@
+#include "core/gameplay_scene.h"
+
+#include "core/ending_effects.h"
+#include "core/game_manager.h"
+#include "core/game_shared_data.h"
+#include "core/mission_manager.h"
+#include "core/physics_manager.h"
+#include "mission_ui/hud/boss_hud.h"
+#include "mission_ui/mission_interface.h"
+#include "player/input/input_controller.h"
+#include "player/player_controller.h"
+#include "player/player_death_controls.h"
+#include "player/player_ping.h"
+#include "player/powerups/powerup.h"
+#include "stage/background_controller.h"
+#include "stage/camera_movement.h"
+#include "mission_ui/ending/game_over_menu_manager.h"
+#include "mission_ui/hud/player_hud.h"
+#include "mission_ui/hud/timer_hud.h"
+#include "mission_ui/menus/pause_menu.h"
+#include "mission_ui/menus/utility_menu.h"
+#include "mission_ui/tutorial/controls_tutorial_manager.h"
+
+namespace ww {
+namespace {
+
+constexpr int kMarkerCanvas = 5;
+constexpr int kControlsCanvas = 10;
+constexpr float kFadeLayerDistance = 1;
+constexpr float kFadeLayerSize = 10;
+
+constexpr TemplateData kOwnTemplates[] = {
+    ObjectTemplate<Powerup>("Powerup"),
+    {"PlayerPing", []() -> Object& { return PlayerPing::Create(Director().playerPingParent).object; }},
+    {"BossHud", []() -> Object& { return BossHud::Create(Director().bossHudParent).object; }},
+};
+
+template <class Entry>
+void Register(std::vector<Entry>& registry, std::span<const Entry> table) {
+  registry.insert(registry.end(), table.begin(), table.end());
+}
+
+void RegisterTemplates(GameManager& director) {
+  Register(director.enemyData, EnemyTemplates());
+  Register(director.enemyData, BossTemplates());
+  Register<TemplateData>(director.templates, kOwnTemplates);
+  Register(director.templates, EnemyObjectTemplates());
+  Register(director.templates, BossObjectTemplates());
+}
+
+void BuildStage(GameManager& director) {
+  director.cameraMovement = &CameraMovement::Create(*director.player);
+  Camera& camera = *director.cameraMovement->mainCam;
+  director.backgroundControllerRevamped = &BackgroundController::Create(camera);
+
+  Sprite& fade = camera.object.AddChild<Sprite>("FadeLayer", Picture::Solid());
+  fade.object.SetLocalPosition({0, 0, kFadeLayerDistance});
+  fade.object.SetScale(kFadeLayerSize);
+  fade.color = kBlack.WithAlpha(0);
+  director.backgroundFadeLayer = &fade;
+}
+
+void BuildInterface(GameManager& director) {
+  director.playerPingParent = &Canvas::Create("Markers", kMarkerCanvas).object;
+  InputController::Create(*director.player, kControlsCanvas);
+  director.endingEffects = &EndingEffects::Create();
+
+  const MissionInterface screens = MissionInterface::Create();
+  director.playerHud = director.player->playerHud = screens.playerHud;
+  director.timerHUD = screens.timerHud;
+  director.utilityMenu = screens.utilityMenu;
+  director.pauseMenu = screens.pauseMenu;
+  director.gameOverMenu = screens.gameOverMenuManager;
+  director.controlsTutorialManager = screens.controlsTutorialManager;
+  director.dialoguesPanelTransform = screens.dialoguesPanel;
+  director.bossHudParent = screens.bossHudParent;
+}
+
+}  // namespace
+
+void BuildGameplayScene() {
+  Object& object = NewObject("GameManager");
+  GameManager& director = object.Add<GameManager>();
+  director.timeManager = &object.Add<TimeManager>();
+  director.missionManager = &object.Add<MissionManager>();
+  director.physicsManager = &object.Add<PhysicsManager>();
+  RegisterTemplates(director);
+  GameSharedData::Create();
+
+  director.player = &PlayerController::Create();
+  director.deathControls = &PlayerDeathControls::Create();
+  BuildStage(director);
+  BuildInterface(director);
+}
+
+}  // namespace ww
