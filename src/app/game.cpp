@@ -1,10 +1,26 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "core/audio_manager.h"
+#include "core/game_data.h"
+#include "core/globals.h"
+#include "core/observer.h"
+#include "player/input/desktop_pointer.h"
+#include "player/input/input_device_change_manager.h"
 
 namespace ww {
 
 Game::Game(const GameOptions& options, Store& store)
-    : world({options.dataDir, options.bakedDir, options.seed, options.screenSize, SceneTable()}, store) {}
+    : world({options.dataDir, options.bakedDir, options.seed, options.screenSize, SceneTable()}, store) {
+  globals = {};
+  globals.debugMode = options.debug;
+  configuration = {};
+  Observer::Clear();
+
+  GameData::Create();
+  AudioManager::Create();
+  InputDeviceChangeManager::Create();
+  DesktopPointer::Create();
+}
 
 }  // namespace ww

@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include "core/gameplay_scene.h"
+
 namespace ww {
 
 std::vector<SceneDefinition> SceneTable() {
@@ -8,7 +10,7 @@ std::vector<SceneDefinition> SceneTable() {
       {"MainMenu", [] {}},  //
       {"WorldMap", [] {}},  //
       {"Shop", [] {}},      //
-      {"Gameplay", [] {}},  //
+      {"Gameplay", BuildGameplayScene},  //
       {"Video", [] {}},     //
       {"Survival", [] {}},  //
   };

@@ -2,7 +2,7 @@
 
 #include "core/game_shared_data.h"
 #include "core/mission_manager.h"
-#include "enemies/attacks/fireball.h"
+#include "enemies/attacks/enemy_fire.h"
 #include "player/bullet.h"
 #include "player/player_controller.h"
 #include "stage/background_controller.h"
@@ -50,8 +50,7 @@ void VolcanoMission::StartMission() {
 
 void VolcanoMission::RainOfFire() {
   // Without its flames the shot would be invisible.
-  BulletChildEffect* flames = Pools().fireballEffectList.FindFree();
-  Bullet* shot = flames ? Pools().TakeEnemyBullet() : nullptr;
+  Bullet* shot = Pools().fireballEffectList.FindFree() ? Pools().TakeEnemyBullet() : nullptr;
   if (!shot) return;
 
   const float aim = Plane().Position().x + Plane().Acceleration().x * kLeadPerSpeed;
@@ -60,8 +59,7 @@ void VolcanoMission::RainOfFire() {
   shot->SetRadiusEffectSquared(kFireballRadius);
   shot->Hide();
   shot->PlayBulletAnim(kFallSeconds, {0, -kFallDistance}, false);
-  flames->SetChildOf(shot);
-  flames->object.GetInChildren<Fireball>()->SetRedFireBallTrail(*shot, 0, "fireball", false);
+  DressAsFireball(shot, FireColor::kRed);
 }
 
 }  // namespace ww

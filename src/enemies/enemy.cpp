@@ -1,5 +1,7 @@
 #include "enemies/enemy.h"
 
+#include <limits>
+
 #include "core/events.h"
 #include "core/game_data.h"
 #include "core/game_manager.h"
@@ -157,6 +159,13 @@ bool Enemy::CheckCollision(Vec2 point) {
 
 bool Enemy::CheckCollision(Vec2 point, float radius) {
   return enemySprite && DistanceSquared(point, enemySprite->Position()) < Square(enemyCollisionRadius + radius);
+}
+
+Rect Enemy::HitBounds() const { return Rect{}.Grown(std::numeric_limits<float>::max()); }
+
+Rect Enemy::UsualHitBounds() const {
+  if (hitShape) return hitShape->Bounds();
+  return enemySprite ? Rect::Around(enemySprite->Position(), {}).Grown(enemyCollisionRadius) : Rect{};
 }
 
 bool Enemy::TakeHit(float damage) {

@@ -66,6 +66,9 @@ class Enemy : public Component {
   virtual bool CheckCollision(Vec2 point);
   /// Always the circle, grown by `radius`.
   virtual bool CheckCollision(Vec2 point, float radius);
+  /// A box outside which no shot hits, which spares the hit resolver most of its tests. The default is the whole world;
+  /// kinds that come in crowds give `UsualHitBounds`.
+  virtual Rect HitBounds() const;
   /// True when the health is below 0 afterwards, so also on every further hit: killers test and set `isDestroyed`.
   virtual bool TakeHit(float damage);
   /// Removes it at the end of the frame, also while it is inactive. Kinds play their death first and then call this.
@@ -159,6 +162,9 @@ class Enemy : public Component {
   Collider& UseHitShape(std::string_view slot, HitTest test);
   /// Null brings the circle back.
   void UseHitShape(const Collider* shape, HitTest test);
+
+  /// The box round what this class's own `CheckCollision` tests.
+  Rect UsualHitBounds() const;
 
   // For `SetUp`.
   /// Sets the live and the base stats alike. `maxHealth` is the health, unless it is given.

@@ -26,6 +26,7 @@ class BugBot : public Enemy {
   void DestroyAfter(float delay);
 
   bool TakeHit(float damage) override;
+  Rect HitBounds() const override { return UsualHitBounds(); }
 
  protected:
   void BuildBot(std::string_view skin);

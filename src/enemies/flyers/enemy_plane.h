@@ -9,6 +9,7 @@ namespace ww {
 class EnemyPlane : public Enemy {
  public:
   void Destroy() override;
+  Rect HitBounds() const override { return UsualHitBounds(); }
 
  protected:
   struct Model {

@@ -25,6 +25,7 @@ class InertialPlane : public Enemy {
 
   float speedLimit = 6;
   bool allowShooting = false;
+  Rect HitBounds() const override { return UsualHitBounds(); }
 
  private:
   void Accelerate();
