@@ -6,13 +6,13 @@ namespace ww {
 
 std::vector<SceneDefinition> SceneTable() {
   return {
-      {"Splash", [] {}},    //
-      {"MainMenu", [] {}},  //
-      {"WorldMap", [] {}},  //
-      {"Shop", [] {}},      //
+      {"Splash", [] {}},                 //
+      {"MainMenu", [] {}},               //
+      {"WorldMap", [] {}},               //
+      {"Shop", [] {}},                   //
       {"Gameplay", BuildGameplayScene},  //
-      {"Video", [] {}},     //
-      {"Survival", [] {}},  //
+      {"Video", [] {}},                  //
+      {"Survival", [] {}},               //
   };
 }
 

@@ -7,9 +7,9 @@
 namespace ww {
 namespace {
 
-constexpr std::string_view kTracks[] = {
-    "arenaMusic", "BarkMeow", "berserk_mode_1", "berserk_mode_2", "bossLoose", "creditLoop", "Hollisk", "endMusic",
-    "gamePlayMusic", "mainMenuMusic", "menuBg", "menuIntro", "shopMusic", "SugarPuff", "trainingMusic"};
+constexpr std::string_view kTracks[] = {"arenaMusic", "BarkMeow",  "berserk_mode_1", "berserk_mode_2", "bossLoose",
+                                        "creditLoop", "Hollisk",   "endMusic",       "gamePlayMusic",  "mainMenuMusic",
+                                        "menuBg",     "menuIntro", "shopMusic",      "SugarPuff",      "trainingMusic"};
 
 }  // namespace
 
@@ -105,7 +105,8 @@ AudioSource& AudioManager::FreeLoopSource() {
   AudioSource& first = *loopAudioSource.front();
   if (first.Clip().empty()) return first;
 
-  const auto idle = std::find_if(loopAudioSource.begin() + 1, loopAudioSource.end(), [](const AudioSource* source) { return !source->IsPlaying(); });
+  const auto idle = std::find_if(loopAudioSource.begin() + 1, loopAudioSource.end(),
+                                 [](const AudioSource* source) { return !source->IsPlaying(); });
   if (idle == loopAudioSource.end()) {
     AudioSource& added = *loopAudioSource.emplace_back(&object.Add<AudioSource>());
     added.mute = first.mute;

@@ -33,10 +33,18 @@ EndingEffects& EndingEffects::Create() {
   Box::Of(effects).Children({
       Box("Dimmer").Stretch().Fill(kDimColor.WithAlpha(0)).As(effects.bg).Hidden(),
       Box("SpeedLines").Rig("speed_lines", "Main").Alpha(0).As(effects.speedLines).Hidden(),
-      Box("Iris").Image("transitions/iris").Scale(kOpenIrisScale).As(effects.levelfailIris).Hidden().Children({
-          IrisSide({-1, 0}), IrisSide({1, 0}), IrisSide({0, -1}), IrisSide({0, 1}),
-          Box("Countdown").Image("transitions/ring").As(effects.endTimer),
-      }),
+      Box("Iris")
+          .Image("transitions/iris")
+          .Scale(kOpenIrisScale)
+          .As(effects.levelfailIris)
+          .Hidden()
+          .Children({
+              IrisSide({-1, 0}),
+              IrisSide({1, 0}),
+              IrisSide({0, -1}),
+              IrisSide({0, 1}),
+              Box("Countdown").Image("transitions/ring").As(effects.endTimer),
+          }),
   });
   effects.endTimer->fillDirection = FillDirection::kAround;
 

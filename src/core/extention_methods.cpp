@@ -15,12 +15,18 @@ void SetWorldCoordinate(ObjectRef target, float Vec3::*coordinate, float value) 
 
 }  // namespace
 
-void SetLocalPosition(ObjectRef target, float x, float y) { target.Get()->SetLocalPosition({x, y, target.Get()->LocalPosition().z}); }
+void SetLocalPosition(ObjectRef target, float x, float y) {
+  target.Get()->SetLocalPosition({x, y, target.Get()->LocalPosition().z});
+}
 void SetLocalPositionX(ObjectRef target, float x) { target.Get()->SetLocalX(x); }
 void SetLocalPositionY(ObjectRef target, float y) { target.Get()->SetLocalY(y); }
-void SetLocalPositionZ(ObjectRef target, float z) { target.Get()->SetLocalPosition({target.Get()->LocalPosition().xy(), z}); }
+void SetLocalPositionZ(ObjectRef target, float z) {
+  target.Get()->SetLocalPosition({target.Get()->LocalPosition().xy(), z});
+}
 
-void SetWorldPosition(ObjectRef target, float x, float y) { target.Get()->SetPosition({x, y, target.Get()->Position().z}); }
+void SetWorldPosition(ObjectRef target, float x, float y) {
+  target.Get()->SetPosition({x, y, target.Get()->Position().z});
+}
 void SetWorldPositionX(ObjectRef target, float x) { SetWorldCoordinate(target, &Vec3::x, x); }
 void SetWorldPositionY(ObjectRef target, float y) { SetWorldCoordinate(target, &Vec3::y, y); }
 void SetWorldPositionZ(ObjectRef target, float z) { SetWorldCoordinate(target, &Vec3::z, z); }
@@ -33,7 +39,9 @@ void SetOpacity(Object& object, float opacity) {
   if (Graphic* graphic = object.Get<Graphic>()) graphic->tint.a = opacity / kOpaque;
 }
 
-Sequence DOFade(Skeleton& skeleton, float value, float duration) { return FadeTintTo(&skeleton, value, duration).Ease(kLinear).Play(); }
+Sequence DOFade(Skeleton& skeleton, float value, float duration) {
+  return FadeTintTo(&skeleton, value, duration).Ease(kLinear).Play();
+}
 
 Sequence DoBlink(ObjectRef target, float duration, int numberOfBlinks) {
   Object& object = *target.Get();

@@ -90,13 +90,13 @@ constexpr IntField kDerived[] = {
     {&F::PlayerArmor, keys::kPlayerArmor},
 };
 
-struct TextField {
+struct NameField {
   std::string F::*member;
   std::string_view key;
   std::string_view fallback;
 };
 
-constexpr TextField kEquipmentNames[] = {
+constexpr NameField kEquipmentNames[] = {
     {&F::_frontGunStr, keys::kFrontGunType, keys::Item(FrontGunType::MachineGun)},
     {&F::_rearGunStr, keys::kRearGunType, "none"},
     {&F::_currentPlane, keys::kPlaneType, keys::Item(PlaneType::TheRedDevil)},
@@ -215,7 +215,7 @@ void FileHandler::SaveData() {
   Write(*this, store, kProgress);
   Write(*this, store, kRecords);
   Write(*this, store, kDerived);
-  for (const TextField& field : kEquipmentNames) store.SetString(field.key, this->*field.member);
+  for (const NameField& field : kEquipmentNames) store.SetString(field.key, this->*field.member);
   store.SetFloat(kShieldDamageFactor, ShieldDamageFactor);
   store.Commit();
 }
@@ -230,7 +230,7 @@ void FileHandler::EmptyData() {
   Delete(store, kEquipment);
   Delete(store, kProgress);
   Delete(store, kDerived);
-  for (const TextField& field : kEquipmentNames) store.Delete(field.key);
+  for (const NameField& field : kEquipmentNames) store.Delete(field.key);
   for (std::string_view key : kOtherProgress) store.Delete(key);
 
   const PList& sidekicks = design["ShopData"][keys::kCategory5];
@@ -279,7 +279,7 @@ void FileHandler::RepairStore() {
 
 void FileHandler::ReadEquipment() {
   Load(*this, store, kEquipment);
-  for (const TextField& field : kEquipmentNames) this->*field.member = store.GetString(field.key, field.fallback);
+  for (const NameField& field : kEquipmentNames) this->*field.member = store.GetString(field.key, field.fallback);
 }
 
 void FileHandler::ReadFlightTuning() const {

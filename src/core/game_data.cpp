@@ -23,7 +23,8 @@ constexpr Category kGunsAndPlanes[] = {
     {keys::kCategory3, keys::kPlanes},
 };
 
-constexpr std::string_view kSidekickShopNames[] = {"gunkitty", "rocketeer", "mechanic", "suicidekitty", "zapper", "catwalker"};
+constexpr std::string_view kSidekickShopNames[] = {"gunkitty",     "rocketeer", "mechanic",
+                                                   "suicidekitty", "zapper",    "catwalker"};
 
 // A bad record should stop the launch, not the mission that a player reaches hours later.
 void CheckMission(const PList& mission, const GameData& design) {
@@ -105,6 +106,8 @@ bool GameData::LoadGameState(std::string_view fileName) {
   return true;
 }
 
-std::string CurrentMissionKey() { return Numbered("Mission", IsSurvivalGame() ? kSurvivalMission : Save().currentMission); }
+std::string CurrentMissionKey() {
+  return Numbered("Mission", IsSurvivalGame() ? kSurvivalMission : Save().currentMission);
+}
 
 }  // namespace ww

@@ -70,8 +70,8 @@ void GameManager::Init() {
   utilityMenu->Init();
   PlayMusicIfAllowed(Track::gamePlayMusic, kMusicVolume);
 
-  inputActions.OnPress(kPause, [this] { OnPauseGame(); });
-  inputActions.OnPress(kTutorialSkip, [this] { OnSkipCall(); });
+  inputActions.OnPress(action::kPause, [this] { OnPauseGame(); });
+  inputActions.OnPress(action::kTutorialSkip, [this] { OnSkipCall(); });
   inputActions.Enable();
 }
 
@@ -131,7 +131,8 @@ void GameManager::InitObjects() {
 
 void GameManager::InitBackground() {
   randomBackgroundType = missionManager->_backgroundType;
-  backgroundControllerRevamped->Init(randomBackgroundType > 0 ? randomBackgroundType : globals.playCount % kCycledBackgrounds + 1);
+  backgroundControllerRevamped->Init(randomBackgroundType > 0 ? randomBackgroundType
+                                                              : globals.playCount % kCycledBackgrounds + 1);
   globals.g_bgType = static_cast<int>(backgroundControllerRevamped->bgType);
 
   if (missionManager->missionType == MissionType::Volcano && IsTrainingGame()) {

@@ -62,7 +62,9 @@ void GameManager::WinArenaGame() {
   globals.isMissionComplete = true;
   globals.bossShouldStayOnScreen = false;
   if (player->lowHealthSprite) player->lowHealthSprite->SetActive(false);
-  Sequence(tweenId).Wait(5.5f).Call([this] { SpawnEndingDialogues(); }).Wait(0.1f).Call([this] { MissionCompleteCall(); });
+  Sequence(tweenId).Wait(5.5f).Call([this] { SpawnEndingDialogues(); }).Wait(0.1f).Call([this] {
+    MissionCompleteCall();
+  });
 }
 
 void GameManager::SpawnEndingDialogues() { Observer::DispatchCustomEvent(events::kSpawnEndingDialogues); }

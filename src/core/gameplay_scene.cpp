@@ -5,8 +5,14 @@
 #include "core/game_shared_data.h"
 #include "core/mission_manager.h"
 #include "core/physics_manager.h"
+#include "mission_ui/ending/game_over_menu_manager.h"
 #include "mission_ui/hud/boss_hud.h"
+#include "mission_ui/hud/player_hud.h"
+#include "mission_ui/hud/timer_hud.h"
+#include "mission_ui/menus/pause_menu.h"
+#include "mission_ui/menus/utility_menu.h"
 #include "mission_ui/mission_interface.h"
+#include "mission_ui/tutorial/controls_tutorial_manager.h"
 #include "player/input/input_controller.h"
 #include "player/player_controller.h"
 #include "player/player_death_controls.h"
@@ -14,12 +20,6 @@
 #include "player/powerups/powerup.h"
 #include "stage/background_controller.h"
 #include "stage/camera_movement.h"
-#include "mission_ui/ending/game_over_menu_manager.h"
-#include "mission_ui/hud/player_hud.h"
-#include "mission_ui/hud/timer_hud.h"
-#include "mission_ui/menus/pause_menu.h"
-#include "mission_ui/menus/utility_menu.h"
-#include "mission_ui/tutorial/controls_tutorial_manager.h"
 
 namespace ww {
 namespace {

@@ -60,7 +60,8 @@ void MissionManager::SetPoint(int point) {
 }
 
 void MissionManager::MissionComplete() {
-  if (!Globals::AllowAchievements || !Plane().IsFlying() || globals.isMissionComplete || globals.isMissionFailed) return;
+  if (!Globals::AllowAchievements || !Plane().IsFlying() || globals.isMissionComplete || globals.isMissionFailed)
+    return;
   EndMission("Completed");
   globals.isMissionComplete = true;
   totalPoints = totalPointsRequired;

@@ -9,7 +9,9 @@ void Observer::RegisterCustomEvent(const Tracked& owner, std::string_view eventN
 }
 
 void Observer::UnregisterCustomEvent(const Tracked& owner, std::string_view eventName) {
-  std::erase_if(eventsList, [&](const EventParam& record) { return record.owner == owner.Life() && record.eventName == eventName; });
+  std::erase_if(eventsList, [&](const EventParam& record) {
+    return record.owner == owner.Life() && record.eventName == eventName;
+  });
 }
 
 void Observer::DispatchCustomEvent(std::string_view eventName) {

@@ -163,7 +163,8 @@ bool PhysicsManager::PlayerMissilesAgainstEnemies() {
 void PhysicsManager::PlayerMissilesAgainstMissiles() {
   for (PlayerMissile* ours : Pools().playerMissilesInUse) {
     for (EnemyMissile* theirs : Pools().enemyMissilesInUse) {
-      if (!ours || !theirs || DistanceSquared(ours->Position(), theirs->Position()) >= Square(kMissileContact)) continue;
+      if (!ours || !theirs || DistanceSquared(ours->Position(), theirs->Position()) >= Square(kMissileContact))
+        continue;
       // It is only disarmed, and flies on until its own time is up.
       if (theirs->isDestructable) RemoveFrom(Pools().enemyMissilesInUse, *theirs);
       return RemovingMissile(*ours);
@@ -204,7 +205,8 @@ void PhysicsManager::DoAllEnemyDamage(float damage) {
 
 void PhysicsManager::RemoveMissileFromScene(EnemyMissile& missile) {
   if (DistanceSquared(Plane().Position(), missile.Position()) < kSweepSightSquared) {
-    Pools().explosions->GenerateParticlesAt(missile.explosionType, missile.Position(), false, 1, missile.ExplosionScale(), 0);
+    Pools().explosions->GenerateParticlesAt(missile.explosionType, missile.Position(), false, 1,
+                                            missile.ExplosionScale(), 0);
   }
   // Taken from it, since its removal would run it a second time.
   if (const auto onEnd = std::exchange(missile.endFunc, {})) onEnd();
@@ -226,13 +228,15 @@ void PhysicsManager::DamageInsideArea(Vec2 center, float area, float damage) {
 
 float PhysicsManager::CheckLaserForEnemies(Vec3 laserOrigin, float laserLength, float laserHeight, float damage) {
   const float heading = Plane().playerMovement->playerDir;
-  const Beam beam{laserOrigin, Direction(heading), Direction(heading + 90) * (laserHeight / 5), static_cast<int>(laserLength / kLaserStep)};
+  const Beam beam{laserOrigin, Direction(heading), Direction(heading + 90) * (laserHeight / 5),
+                  static_cast<int>(laserLength / kLaserStep)};
   float length = laserLength;
 
   Enemy* target = nullptr;
   ForEachLive(Pools().enemyList, [&](Enemy& enemy) {
     const Rect bounds = enemy.HitBounds();
-    const float reach = beam.Reach(length, [&](Vec2 point) { return bounds.Contains(point) && enemy.CheckCollision(point); });
+    const float reach =
+        beam.Reach(length, [&](Vec2 point) { return bounds.Contains(point) && enemy.CheckCollision(point); });
     if (std::exchange(length, reach) > reach) target = &enemy;
   });
   if (target) Damage(*target, DeltaTime() * damage * kLaserDamageRate);
@@ -241,7 +245,8 @@ float PhysicsManager::CheckLaserForEnemies(Vec3 laserOrigin, float laserLength, 
   ForEachLive(Pools().enemyMissilesInUse, [&](EnemyMissile& missile) {
     if (!missile.isCollidable) return;
     const Vec2 centre = missile.Position();
-    const float reach = beam.Reach(length, [&](Vec2 point) { return DistanceSquared(point, centre) < missile.radiusSQ; });
+    const float reach =
+        beam.Reach(length, [&](Vec2 point) { return DistanceSquared(point, centre) < missile.radiusSQ; });
     if (std::exchange(length, reach) > reach) blocker = &missile;
   });
   if (blocker) ShootDown(*blocker);

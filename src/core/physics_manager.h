@@ -71,7 +71,7 @@ class PhysicsManager : public Component {
   void CollectHearts();
 
   std::vector<Rect> targetBounds;  ///< For each entry of the enemy list, where a shot could hit it.
-  int scheduleShift = 0;  ///< The place in the cycle of five frames over which the slower checks are spread.
+  int scheduleShift = 0;           ///< The place in the cycle of five frames over which the slower checks are spread.
 };
 
 inline PhysicsManager& Hits() { return *Director().physicsManager; }

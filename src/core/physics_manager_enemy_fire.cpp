@@ -72,9 +72,11 @@ void PhysicsManager::EnemyMissilesAgainstPlane() {
 
     if (missile->Position().y < Globals::LOWERBOUNDARY) {
       if (std::exchange(missile->reactToWater, false)) Director().HitWater(missile->Position(), kShotSplashForce);
-      if (missile->_doExplodeOnWater) return Explode(*missile, ExplosionTypeBuilding, std::abs(missile->object.Scale().x) / 2);
+      if (missile->_doExplodeOnWater)
+        return Explode(*missile, ExplosionTypeBuilding, std::abs(missile->object.Scale().x) / 2);
     }
-    if (missile->isCollidable && plane.canHit && DistanceSquared(plane.Position(), missile->Position()) < missile->radiusSQ) {
+    if (missile->isCollidable && plane.canHit &&
+        DistanceSquared(plane.Position(), missile->Position()) < missile->radiusSQ) {
       Director().ShakeCamera(0.8f, 12);
       plane.GotHit(missile->damage);
       return Explode(*missile, missile->explosionType, 1);
@@ -84,7 +86,9 @@ void PhysicsManager::EnemyMissilesAgainstPlane() {
 
 void PhysicsManager::HeadOnCollision() {
   if (Plane().IsFlying()) return;
-  AimAtNearest(Square(kGroundedAimRange), [](const Enemy& enemy) { return enemy.isDestructable && enemy.enemySprite && enemy.enemySprite->IsInView(); });
+  AimAtNearest(Square(kGroundedAimRange), [](const Enemy& enemy) {
+    return enemy.isDestructable && enemy.enemySprite && enemy.enemySprite->IsInView();
+  });
 }
 
 void PhysicsManager::FindNearestAliveEnemy() {

@@ -104,7 +104,8 @@ void PhysicsManager::CollectCoins() {
     coin.Collected();
     if (coin.IsOrb()) {
       hud.comboManagerObj->AddKill();
-      if (Save().currentMission == kBerserkLessonMission) After(*this, 1, [] { Saved().SetInt(keys::kRageTutorialExecuted, 1); });
+      if (Save().currentMission == kBerserkLessonMission)
+        After(*this, 1, [] { Saved().SetInt(keys::kRageTutorialExecuted, 1); });
     } else {
       ++Save().coins;
       ++Save().logTotalCoins;

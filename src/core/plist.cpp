@@ -44,7 +44,8 @@ std::optional<PList::Date> ParseDate(const std::string& text) {
 PList PList::FromText(std::string_view name, std::string_view text) {
   const XmlElement root = ParseXml(text, name);
   const auto dict = std::ranges::find(root.children, "dict", &XmlElement::name);
-  if (root.name != "plist" || dict == root.children.end()) throw DataError(Format("{}: expected a <plist> that holds a <dict>", name));
+  if (root.name != "plist" || dict == root.children.end())
+    throw DataError(Format("{}: expected a <plist> that holds a <dict>", name));
 
   PList list;
   list.path = Format("{}: ", name);
@@ -105,7 +106,9 @@ std::string_view PList::FindText(std::string_view key) const {
   return text ? *text : std::string_view{};
 }
 
-void PList::Fail(std::string_view key, std::string_view problem) const { throw DataError(Format("{}{}: {}", path, key, problem)); }
+void PList::Fail(std::string_view key, std::string_view problem) const {
+  throw DataError(Format("{}{}: {}", path, key, problem));
+}
 
 void PList::Parse(const XmlElement& dict) {
   const std::vector<XmlElement>& elements = dict.children;
@@ -139,7 +142,8 @@ PListValue PList::ParseValue(const XmlElement& element, const std::string& key) 
 
 PList::Array PList::ParseArray(const XmlElement& array, const std::string& key) const {
   Array values;
-  for (const XmlElement& element : array.children) values.push_back(ParseValue(element, Format("{}[{}]", key, values.size())));
+  for (const XmlElement& element : array.children)
+    values.push_back(ParseValue(element, Format("{}[{}]", key, values.size())));
   return values;
 }
 

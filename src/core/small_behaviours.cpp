@@ -20,7 +20,11 @@ struct Describe {
 FrameCounter& FrameCounter::Create() {
   Assembly assembly;
   FrameCounter& counter = Canvas::Create("FrameCounter", kFrameCounterCanvas).object.Add<FrameCounter>();
-  Box("Rate").In(counter).At(anchor::kBottomLeft, {10, 16}).Text("", {.size = 16, .outline = 0.15f, .align = Align::kLeft}).As(counter.fpsLabel);
+  Box("Rate")
+      .In(counter)
+      .At(anchor::kBottomLeft, {10, 16})
+      .Text("", {.size = 16, .outline = 0.15f, .align = Align::kLeft})
+      .As(counter.fpsLabel);
   return counter;
 }
 

@@ -9,7 +9,9 @@ void TimeManager::SetTimescaleWithDelay(float scale, float delay) {
 void TimeManager::ResetTimescaleWithDelay(float delay) { SetTimescaleWithDelay(1, delay); }
 
 void TimeManager::SetResetWithDelay(float setDelay, float setScale, float resetDelay) {
-  Sequence(*this).Wait(setDelay).Call([this, setScale] { SetTimescale(setScale); }).Wait(resetDelay).Call([this] { ResetTimescale(); });
+  Sequence(*this).Wait(setDelay).Call([this, setScale] { SetTimescale(setScale); }).Wait(resetDelay).Call([this] {
+    ResetTimescale();
+  });
 }
 
 }  // namespace ww

@@ -28,7 +28,8 @@ bool HasText(const Object& object, std::string_view text) {
 
 }  // namespace
 
-TestGame::TestGame(const TestSetup& setup) : options{.seed = setup.seed, .screenSize = setup.screenSize, .debug = setup.debug}, quiet(setup.quiet) {
+TestGame::TestGame(const TestSetup& setup)
+    : options{.seed = setup.seed, .screenSize = setup.screenSize, .debug = setup.debug}, quiet(setup.quiet) {
   SetLogLevel(LogLevel::kWarning);
   Relaunch();
   const int preset = setup.preset.value_or(setup.mission == kSurvival ? kSurvivalPreset : setup.mission.value_or(0));
