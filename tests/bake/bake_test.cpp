@@ -25,7 +25,10 @@ constexpr std::string_view kDrawing = R"svg(<svg xmlns="http://www.w3.org/2000/s
   <g fill="#FF0000" transform="translate(10 0)">
     <g id="body"><rect x="10" y="20" width="40" height="20"/><rect id="eye" x="25" y="25" width="10" height="10" fill="#00f"/></g>
   </g>
-  <rect id="big-body" x="20" y="220" width="60" height="20" fill="#ff0000" opacity="0.5"/>
+  <g id="big-body" opacity="0.5"><rect x="20" y="220" width="60" height="20" fill="#ff0000"/></g>
+  <defs><path id="film" d="M0 0h2v20H0z" opacity="0.5"/></defs>
+  <g id="plainFilm" fill="#fff"><rect width="9" height="9" opacity="0.5"/></g>
+  <use id="strokedFilm" href="#film" fill="#f00" stroke="#00f" stroke-width="8"/>
   <rect id="glow" x="0" y="60" width="10" height="10" filter="url(#soft)"/>
 </svg>)svg";
 
@@ -94,6 +97,13 @@ TEST_F(BakeTest, PicturesKeepTheirPivotsBoxesAndBorders) {
   EXPECT_EQ(MiddlePixel(body), (Pixel{0, 0, 255, 255}));
   EXPECT_EQ(library.FindPicture("toy/cut")->bounds.max, (Vec2{8, 4}));
   EXPECT_EQ(library.FindPicture("toy/eye"), nullptr);
+}
+
+TEST_F(BakeTest, ATranslucentShapeFadesAsAWhole) {
+  Write("toy.pics.json", R"({"size": 100, "space": "ui", "pictures": {"plainFilm": {}, "strokedFilm": {}}})");
+  ASSERT_THAT(Bake().errors, IsEmpty());
+  EXPECT_EQ(MiddlePixel(*library.FindPicture("toy/plainFilm")), (Pixel{128, 128, 128, 128}));
+  EXPECT_EQ(MiddlePixel(*library.FindPicture("toy/strokedFilm")), (Pixel{0, 0, 128, 128}));
 }
 
 TEST_F(BakeTest, AMistakeNamesItsFileAndPlaceAndStopsNothingElse) {

@@ -3,10 +3,23 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "art/art_jobs.h"
 #include "bakery.h"
 #include "font_jobs.h"
+
+namespace {
+
+/// Painting makes and drops thousands of large surfaces. Handing each back to the system would triple its time.
+void KeepFreedMemory() {
+  constexpr int kMebibyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
+  mallopt(M_TRIM_THRESHOLD, 256 * kMebibyte);
+  mallopt(M_TOP_PAD, 64 * kMebibyte);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
   using namespace ww::bake;
@@ -17,6 +30,7 @@ int main(int argc, char** argv) try {
     return EXIT_FAILURE;
   }
 
+  KeepFreedMemory();
   Jobs jobs;
   AddArtJobs(argv[1], jobs);
   AddFontJobs(jobs);

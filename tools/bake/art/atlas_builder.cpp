@@ -17,7 +17,8 @@ namespace {
 
 /// Images are packed in whole cells with a cell of gutter all round, so the first two mipmaps keep them apart.
 constexpr int kCell = 4;
-constexpr int kPageCells = 2048 / kCell;
+/// The game decodes a whole page to get at one piece, so pages are kept small enough to decode within a frame.
+constexpr int kPageCells = 1024 / kCell;
 constexpr int kWidthStepCells = 16;
 constexpr size_t kSmallAtlasPixels = 512 * 512;
 constexpr int kCompressionLevel = 3;

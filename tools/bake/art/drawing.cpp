@@ -10,6 +10,7 @@
 #include <librsvg/rsvg.h>
 
 #include "art/hex_color.h"
+#include "art/opacity_folding.h"
 #include "files.h"
 #include "job.h"
 
@@ -98,6 +99,7 @@ Drawing::Drawing(const std::filesystem::path& path) : fileName(path.filename().s
     Fail(fmt::format("line {}: {}", 1 + std::ranges::count(before, '\n'), parsed.description()));
   }
   ReadViewBox();
+  FoldOpacity(document);
   for (const auto& match : document.select_nodes("//*[@id]")) {
     const std::string id = match.node().attribute("id").value();
     if (!elements.emplace(id, match.node()).second) repeatedIds.insert(id);
