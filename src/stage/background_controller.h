@@ -59,18 +59,21 @@ class BackgroundController : public Component {
   void CreateProps();
   void SetPropInLayer(const PropLayer& layer, bool newScale);
   void CreateFern();
+  BubbleCreator& Bubbles();
   void CreateWater();
   void CreateGround();
   void CreateClouds();
   void CreateCloud(Vec3 position, float scale);
+  void CreateTopClouds();
+  void TintLikeCloud(Sprite& sprite) const;
   void CreateOverlay();
 
   // What single types add.
   void CreatePropsExtras();
+  Sprite& AddSkyGlow(Picture picture, float height, float depthMargin, Vec2 scale = {400, 120});
+  void CreateStatue(Picture picture, float depthInWater);
   void CreateMoon();
   void CreateSunkenAtlantis();
-  void CreateWaterfallTile(int index);
-  void InitWaterFallProps(PropObject& tile, int index);
 
   // Weather.
   void CreateRain();
@@ -95,7 +98,7 @@ class BackgroundController : public Component {
   PropObject* waterSplashEffect = nullptr;
   Skeleton* lightningParticle = nullptr;
   Sprite* darkEffect = nullptr;
-  Sprite* bgOverlay = nullptr;
+  Sprite* bgOverlay = nullptr;  ///< The glow in the sky that the rain puts out, if there is one.
   Object* moon = nullptr;
   Object* sun = nullptr;
   KatStar* katStar = nullptr;

@@ -21,7 +21,7 @@ class Water : public Component {
   /// How far the waves have moved the surface from rest at that world x.
   float DisplacementAt(float x) const;
 
-  // Top and bottom. They are taken at the first draw.
+  // Top and bottom. They are taken before the first frame.
   Color color1;
   Color color2;
 
@@ -33,6 +33,7 @@ class Water : public Component {
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override { DrawWater(); }
   void SpreadWaves();
   void ApplyColor();
   void DrawWater();
@@ -41,6 +42,8 @@ class Water : public Component {
   std::vector<WaterColumn> springs;
   Strip* body = nullptr;
   Strip* crest = nullptr;
+  Color topColor;
+  Color bottomColor;
   Side side = Side::kFront;
 };
 

@@ -1,0 +1,59 @@
+#include "stage/scenery/prop_object.h"
+
+namespace ww {
+
+PropObject& PropObject::Create(ObjectRef parent, Picture picture) {
+  PropObject& prop = NewObject(picture.Name(), parent).Add<PropObject>();
+  prop.spriteRenderer = &prop.object.Add<Sprite>(picture);
+  return prop;
+}
+
+PropObject& PropObject::CreateAnimated(ObjectRef parent, std::string_view rig) {
+  PropObject& prop = NewObject(rig, parent).Add<PropObject>();
+  prop.skeletonAnimation = &prop.object.Add<Skeleton>(rig);
+  return prop;
+}
+
+bool PropObject::IsInView() const {
+  for (const Graphic* view : Views()) {
+    if (view) return view->IsInView();
+  }
+  return false;
+}
+
+float PropObject::GetObjectWidth() const {
+  if (spriteRenderer) return spriteRenderer->WorldBounds().Size().x;
+  return skeletonAnimation ? skeletonAnimation->WorldBounds().Size().x : 0;
+}
+
+void PropObject::SetColor(Color color) {
+  for (Sprite* sprite : {spriteRenderer, secondarySpriteRenderer}) {
+    if (sprite) sprite->color = color;
+  }
+}
+
+void PropObject::SetSpriteMaterial(Blend blend) {
+  for (Sprite* sprite : {spriteRenderer, secondarySpriteRenderer}) {
+    if (sprite) sprite->blend = blend;
+  }
+}
+
+void PropObject::SetSortingLayer(SortingLayer layer) {
+  for (Graphic* view : Views()) {
+    if (view) view->sortingLayer = layer;
+  }
+  SetSortingOrder();
+}
+
+void PropObject::SetSortingOrder() {
+  constexpr float kOrdersPerUnit = 1000;
+  for (Graphic* view : Views()) {
+    if (view) view->sortingOrder = -static_cast<int>(Position().z * kOrdersPerUnit);
+  }
+}
+
+void PropObject::SetAnimation(int track, std::string_view name, Playback playback) {
+  if (skeletonAnimation) skeletonAnimation->Play(name, playback, {.track = track});
+}
+
+}  // namespace ww
