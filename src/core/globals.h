@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ struct Globals {
   float RIGHTBOUNDARY = 50;
   bool GROUND_ENABLED = false;
   int g_bgType = 1;  ///< The mission's `BackgroundType`.
+
+  // What has happened to the scenery, for the rest of the run.
+  std::array<bool, 15> rainHasCome{};  ///< By `BackgroundType`.
+  bool starHasClearedTheClouds = false;
 
   // Points of interest.
   Vec3 bossPosition;  ///< What the camera frames besides the plane.

@@ -51,9 +51,7 @@ void Dress(Object& effect, Kind kind) {
     case Kind::kFlame:
       AddBody(effect, "flame_shot");
       return AddWake(effect, 0, 0.55f, Color::Hex(0xff9d2e), Color::Hex(0xf0482f));
-    case Kind::kMissile:
-      AddBody(effect, "missile_shot");
-      return AddExhaust(effect, -0.7f);
+    case Kind::kMissile: AddBody(effect, "missile_shot"); return AddExhaust(effect, -0.7f);
   }
 }
 

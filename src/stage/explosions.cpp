@@ -95,7 +95,8 @@ void Explosions::PlayFireballs(const Request& request) {
     Explosion* burst = ScatterBurst(request.point, request.spread, request.scale + 0.5f * Draw());
     if (!burst) return;
     Director().ShakeCamera(1, 3);
-    Run(PlayExplosion(burst, Draw() < 0.5f ? "explosion1" : "explosion2", kAirInterval * i, kBurstSeconds, request.type));
+    Run(PlayExplosion(burst, Draw() < 0.5f ? "explosion1" : "explosion2", kAirInterval * i, kBurstSeconds,
+                      request.type));
   }
 }
 
@@ -193,7 +194,8 @@ bool Explosions::PlaySplash(const Request& request, const SurfaceBlast& blast) {
   splash->skeletonAnimation->timeScale = 0.8f;
   splash->skeletonAnimation->sortingOrder += blast.splashOrder;
   splash->object.SetScale(blast.splashSize * request.scale);
-  splash->SetPosition({request.point.x + 10_pt, kWaterLine - blast.splashDepth - blast.splashDepthPerScale * request.scale});
+  splash->SetPosition(
+      {request.point.x + 10_pt, kWaterLine - blast.splashDepth - blast.splashDepthPerScale * request.scale});
   Run(PlayExplosion(splash, SplashAnimation(request.type), 0, 0.5f, request.type));
   return true;
 }
@@ -211,7 +213,8 @@ bool Explosions::PlayLowBurst(const Request& request, const SurfaceBlast& blast)
 void Explosions::PlayColumn(const Request& request, Vec2 foot, int bursts) {
   for (int i = 0; i < bursts; ++i) {
     const Vec2 point = foot + Vec2{0, 200_pt * request.scale * i};
-    Run(CreateWithExplosion(kChainInterval * i, {ExplosionTypeAir2, point, request.count, 5 * request.scale, request.spread}));
+    Run(CreateWithExplosion(kChainInterval * i,
+                            {ExplosionTypeAir2, point, request.count, 5 * request.scale, request.spread}));
   }
 }
 

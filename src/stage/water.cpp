@@ -33,7 +33,8 @@ constexpr Sheet kSheets[] = {
 /// The sea's own gentle motion. It is tied to the world, so that it slides past as the plane flies.
 float Swell(float x, float phase) {
   const double time = Now();
-  return static_cast<float>(0.06 * std::sin(2.2 * x - 1.9 * time + phase) + 0.04 * std::sin(0.9 * x + 1.2 * time - phase));
+  return static_cast<float>(0.06 * std::sin(2.2 * x - 1.9 * time + phase) +
+                            0.04 * std::sin(0.9 * x + 1.2 * time - phase));
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ Routine GodrayAnimationHandler::PlayAnimation() {
   }
 }
 
-void FollowCameraObject::Init(float xOffset, float yOffset, float positionZ, float lerpSpeed, bool followX, bool followY) {
+void FollowCameraObject::Init(float xOffset, float yOffset, float positionZ, float lerpSpeed, bool followX,
+                              bool followY) {
   offset = {xOffset, yOffset};
   zPosition = positionZ;
   interpolationSpeed = lerpSpeed;

@@ -68,7 +68,8 @@ void AddSurfaceRows(Object& surface, Picture pattern, Color color, float drift, 
   Random& random = Cosmetic();
   for (const float depth : kDetailDepths) {
     const float scale = 1 + depth / 40;
-    auto& row = surface.AddChild<ScrollingSprite>("Row", pattern, 60 + 2 * depth, drift * random.Range(-1, 1), random.Value());
+    auto& row =
+        surface.AddChild<ScrollingSprite>("Row", pattern, 60 + 2 * depth, drift * random.Range(-1, 1), random.Value());
     row.object.SetLocalPosition({0, 0, depth});
     row.object.SetScale(scale);
     row.SetSorting(SortingLayer::kBackground, kSeaDetail);
@@ -226,7 +227,8 @@ void BackgroundController::CreateClouds() {
 /// `position` is from the plane's x.
 void BackgroundController::CreateCloud(Vec3 position, float scale) {
   if (currentCollection.clouds.empty()) return;
-  PropObject& cloud = AddProp(PickFrom(currentCollection.clouds), position + Vec2{player->Position().x, 0}, MaybeMirrored(scale));
+  PropObject& cloud =
+      AddProp(PickFrom(currentCollection.clouds), position + Vec2{player->Position().x, 0}, MaybeMirrored(scale));
   TintLikeCloud(*cloud.spriteRenderer);
   cloud.SetSortingLayer(SortingLayer::kPropLayer1);
   cloudList.push_back(&cloud);

@@ -55,7 +55,8 @@ void BackgroundController::CreateMoon() {
 }
 
 void BackgroundController::CreateStatue(Picture picture, float depthInWater) {
-  AddProp(picture, {1000_pt, kWaterTopY - depthInWater, 2000_pt}, {2.5f, 2.5f}).SetSortingLayer(SortingLayer::kPropLayer2);
+  AddProp(picture, {1000_pt, kWaterTopY - depthInWater, 2000_pt}, {2.5f, 2.5f})
+      .SetSortingLayer(SortingLayer::kPropLayer2);
 }
 
 void BackgroundController::CreateSunkenAtlantis() {

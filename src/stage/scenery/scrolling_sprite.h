@@ -9,7 +9,8 @@ namespace ww {
 class ScrollingSprite : public Sprite {
  public:
   /// `drift` is in units a second at scale 1.
-  ScrollingSprite(Picture pattern, float width, float drift, float phase) : Sprite(pattern), drift(drift), phase(phase) {
+  ScrollingSprite(Picture pattern, float width, float drift, float phase)
+      : Sprite(pattern), drift(drift), phase(phase) {
     tiledWidth = width;
   }
 

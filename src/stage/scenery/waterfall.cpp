@@ -31,11 +31,11 @@ struct Ledge {
 constexpr Vec2 kLarge{0.75f, 0.75f};
 constexpr Vec2 kSmall{0.45f, 0.35f};
 constexpr Ledge kLedges[] = {
-    {0, kLarge, {0, 1000_pt}, "1", true, 2.5f},      {0, kLarge, {-800_pt, 600_pt}, "4", false, 0},
-    {0, kLarge, {-100_pt, 841_pt}, "5", false, 0},   {0, kLarge, {500_pt, 1200_pt}, "2", true, 0},
-    {0, kLarge, {800_pt, 700_pt}, "3", true, 1.9f},  {1, kLarge, {-500_pt, 100_pt}, "5", false, 0},
-    {1, kLarge, {-1300_pt, 600_pt}, "4", false, 0},  {1, kLarge, {-100_pt, 400_pt}, "1", true, 1.4f},
-    {1, kSmall, {500_pt, 1200_pt}, "2", true, 0},    {1, kSmall, {800_pt, 700_pt}, "3", true, 0},
+    {0, kLarge, {0, 1000_pt}, "1", true, 2.5f},     {0, kLarge, {-800_pt, 600_pt}, "4", false, 0},
+    {0, kLarge, {-100_pt, 841_pt}, "5", false, 0},  {0, kLarge, {500_pt, 1200_pt}, "2", true, 0},
+    {0, kLarge, {800_pt, 700_pt}, "3", true, 1.9f}, {1, kLarge, {-500_pt, 100_pt}, "5", false, 0},
+    {1, kLarge, {-1300_pt, 600_pt}, "4", false, 0}, {1, kLarge, {-100_pt, 400_pt}, "1", true, 1.4f},
+    {1, kSmall, {500_pt, 1200_pt}, "2", true, 0},   {1, kSmall, {800_pt, 700_pt}, "3", true, 0},
 };
 
 /// A strip as wide as the tile.
@@ -54,7 +54,8 @@ void Bob(Sprite& band, float height, float seconds) {
 /// Streaks run down the water between the buttresses of the cliff.
 void AddStreaks(Object& tile) {
   for (float x = -kTileWidth / 2; x < kTileWidth / 2; x += kFallSpacing) {
-    auto& streaks = tile.AddChild<ScrollingSprite>("Streaks", "waterfall/streaks", kLipHeight, kFallSpeed, Cosmetic().Value());
+    auto& streaks =
+        tile.AddChild<ScrollingSprite>("Streaks", "waterfall/streaks", kLipHeight, kFallSpeed, Cosmetic().Value());
     streaks.object.SetLocalPosition({x, kLipHeight / 2});
     streaks.object.SetLocalRotation(-90);
     streaks.SetSorting(kLayer, kStreaks);
