@@ -137,7 +137,7 @@ void EventTranslator::OnMouseButton(const SDL_MouseButtonEvent& event) {
 
 void EventTranslator::OnFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
   // A laptop's trackpad reports fingers too, but is a mouse.
-  if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+  if (SDL_GetNumTouchDevices() > 0 && SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
   const std::pair name(event.touchId, event.fingerId);
   if (phase == TouchPhase::kBegan) {
     int number = 0;
