@@ -47,7 +47,8 @@ TEST_F(Events, APadComesIsPlayedAndGoes) {
                                             .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
                                             .naxes = SDL_CONTROLLER_AXIS_MAX,
                                             .nbuttons = SDL_CONTROLLER_BUTTON_MAX,
-                                            .vendor_id = 0x054c, .product_id = 1};
+                                            .vendor_id = 0x054c,
+                                            .product_id = 1};
   const int device = SDL_JoystickAttachVirtualEx(&description);
   Deliver();
   ASSERT_TRUE(GetInput().ActivePad());
