@@ -76,7 +76,7 @@ void Enemy::Init() {
   player = &Plane();
   JoinEnemyList();
 
-  if (allowRelocate) Every(schedulerId, kFirstRelocation, kRelocationPeriod, [this] { Relocate(); });
+  if (allowRelocate) IRelocate(kFirstRelocation, kRelocationPeriod);
   After(schedulerId, kNudgeDelay, [this] {
     if (enemySprite && allowLessFrames && !isBoss) enemySprite->Advance(kNudgeSeconds);
   });
@@ -139,6 +139,10 @@ void Enemy::Relocate() {
   if (allowRelocate && std::abs(Position().x - PlayerPosition().x) > ENEMY_RELOCATE_DISTANCE) {
     EnterBesidePlayer(ENEMY_RELOCATE_DISTANCE, Position().y);
   }
+}
+
+void Enemy::IRelocate(float initialWait, float interval) {
+  Every(relocationTimer, initialWait, interval, [this] { Relocate(); });
 }
 
 void Enemy::Update() {

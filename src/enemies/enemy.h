@@ -88,6 +88,9 @@ class Enemy : public Component {
   void EnterBesidePlayer(float distance, float y);
   /// Comes back to the plane's side if it was left far behind.
   void Relocate();
+  /// Checks for that on a timer of the caller's choosing, until cancelled.
+  void IRelocate(float initialWait, float interval);
+  void CancelRelocate() { relocationTimer.Kill(); }
   /// Has no effect: markers look after themselves.
   void SetAllowPing(bool /*allowed*/, PINGTYPE /*type*/) {}
 
@@ -195,6 +198,7 @@ class Enemy : public Component {
   const Collider* hitShape = nullptr;
   HitTest hitTest = HitTest::kExact;
   TweenId healthBarTimer;
+  TweenId relocationTimer;
   bool _isFiller = false;
   bool removalPending = false;
 };

@@ -2,7 +2,6 @@
 
 #include "core/game_data.h"
 #include "core/game_manager.h"
-#include "core/globals.h"
 #include "core/plist.h"
 #include "enemies/flyers/bomber_kitty.h"
 #include "enemies/steering.h"
@@ -40,9 +39,7 @@ Enemy* SpawnLittleSpider(const PList&) {
 }
 
 Enemy* SpawnBot(const PList& entry) {
-  const std::string& type = entry.Text("EnemyType");
-  Enemy* bot = SpawnNamed(type);
-  bot->_allowKillPoint = type == "BUTBOT2" && IsSurvivalGame();
+  Enemy* bot = SpawnNamed(entry.Text("EnemyType"));
   bot->EnterBesidePlayer(1500_pt, RandomRange(0, 1000_pt));
   return bot;
 }
