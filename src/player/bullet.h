@@ -103,19 +103,22 @@ class Bullet : public Component {
   void AddGraphics();
 
  private:
+  void OnEnable() override;
+  void OnDisable() override { resetPending = false; }
   void Update() override;
 
   Routine DisplaySplash();
   Routine ResetBulletProperties();
-  Routine RemoveLater();
   void Reset();
   void RestoreLook();
+  void ApplySorting(SortingLayer layer, int order);
 
   Skeleton* animator = nullptr;
   Action onHit;
   Action bulletActionComplete;
   TweenId splashRoutine;
-  TweenId resetRoutine;
+  bool resetPending = false;
+  bool hasOwnSorting = false;
 };
 
 using BulletType = Bullet::BulletType;

@@ -130,12 +130,15 @@ class PlayerController : public Component {
   void AddEngineEffects();
   void AddStatusEffects();
   void InitStats();
+  void PlayGunHeat(std::string_view animation);
   bool IsImmune(float damage, bool forceDeath) const;
   void Die();
   void RefillEnergy(float seconds);
   void OnGunEmptied();
   void RefuseShot();
   void ShowDryShotSmoke(float size);
+  void FollowThrust();
+  void ShowBoost(bool shake);
   void HideBoost();
   void RaiseStats();
   void SetAnimation(std::string_view animationName, Playback playback, float mixDuration);

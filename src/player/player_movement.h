@@ -62,11 +62,11 @@ class PlayerMovement : public Component {
   std::optional<float> GetAssistDirection();
   std::optional<Vec2> FindAssistTarget(float stickDirection) const;
   void Turn(std::optional<float> assist);
-  void CheckRotation();
+  void Face(float dir);
   void LimitSpeed();
   void CheckBoundaries();
-  void CheckFloorAndCeiling(float y);
-  void CheckSideWalls(float x);
+  void CheckFloorAndCeiling();
+  void CheckSideWall(float wall, float inwards);
   void CheckWater();
   Routine PerformDash(float dir);
   Routine DeathMovementRoutine();

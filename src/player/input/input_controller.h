@@ -45,7 +45,6 @@ class InputController : public Component {
   void BuildSticks();
   void BuildButtons();
   void CreateAllEvents();
-  void CreateStickEvents();
   void FollowDevice();
   /// The shoot button in assist mode, otherwise the aim stick.
   Object& FireControl() const;
@@ -68,7 +67,6 @@ class InputController : public Component {
   Object* specialAbilityButtonMobileGlow = nullptr;
   Object* specialAbilityButtonPS = nullptr;
   Object* specialAbilityButtonXbox = nullptr;
-  TweenId tweenId;
 };
 
 }  // namespace ww

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "core/enums.h"
@@ -64,7 +63,7 @@ class PlayerPowerUp : public Component {
 
   static Kind Running();
   static void SetRunning(Kind kind);
-  void JoinSidekick(SidekickType type);
+  void JoinSidekick(SidekickType type, float seconds);
 
   void Shoot();
   void ShootFan();
@@ -74,12 +73,12 @@ class PlayerPowerUp : public Component {
   void ShootCrazyRockets();
   void ShootBackfire();
   void ShootFlame();
-  void ShootProton();
+  void ShootBarrage();
   void FireMissile();
 
   void LaserLogic();
   BeamHit FindEnemyOnBeam() const;
-  bool ShootDownMissile();
+  void ShootDownMissile();
 
   PlayerController& player;
   bool isPowerupCollect = false;

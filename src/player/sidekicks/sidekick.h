@@ -49,7 +49,6 @@ class Sidekick : public Component {
  private:
   void OnDestroy() override;
   Vec2 SlotPosition() const;
-  Routine ScheduleUpdate();
 
   int sidekickNumber = 0;
   bool startsWhenReady = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +32,9 @@ Skeleton* AddMuzzleEffect(Skeleton& plane, FrontGunType gun);
 /// Likewise for the backfire gun.
 Skeleton& AddBackfireEffect(Skeleton& plane);
 
+/// One shower of sparks at each `Play`.
+ParticleSettings RepairSparks();
+
 /// One bullet of a multi-cannon volley.
 struct FanShot {
   float angle;
@@ -64,12 +66,10 @@ class FlameJet : public Component {
 
  private:
   void OnDestroy() override;
-  Routine PlayFlameThrowerEffectAnim();
 
   Skeleton* plane = nullptr;
   Skeleton* burst = nullptr;
   Handle<Skeleton> jet;
-  TweenId burstRoutine;
 };
 
 }  // namespace ww

@@ -27,11 +27,15 @@ class MaterialMovement : public Component {
 /// The glow that gathers at the laser's muzzle.
 class LaserStartGlow : public Component {
  public:
+  /// On the plane's laser muzzle, at scale 0.
+  static LaserStartGlow& Create(Skeleton& plane);
+
   void AnimateGlow(bool doScaleUp);
   void SetScaleZero();
 
  private:
-  Routine Resize(float endScale, float seconds);
+  static constexpr float kMaxScale = 7;
+  static constexpr float kAnimationDuration = 0.75f;
 };
 
 /// The look of a beam from the plane's laser muzzle, with a flare at each end. It turns with the plane, scrolls by
@@ -49,9 +53,11 @@ class LaserBeam : public Component {
   float Length() const { return *beam->tiledWidth; }
 
  private:
+  void OnEnable() override { scroller->ResetOffset(); }
   float UnitsPerWorldUnit() const;
 
   Sprite* beam = nullptr;
+  MaterialMovement* scroller = nullptr;
   Object* startImpact = nullptr;
   Object* endImpact = nullptr;
 };

@@ -16,6 +16,11 @@ struct ProtonBulletSlot {
 /// Three places round the plane, each of which may hold a proton bullet until that hits something.
 class ProtonOrbit {
  public:
+  ProtonOrbit() = default;
+  /// Its bullets point back at its slots.
+  ProtonOrbit(const ProtonOrbit&) = delete;
+  ProtonOrbit& operator=(const ProtonOrbit&) = delete;
+
   bool HasFreeSlot() const;
   /// Takes a bullet of the player's pool into the first free slot. Null when there is no slot or no bullet.
   Bullet* Add(Vec2 centre, float damage);

@@ -37,11 +37,13 @@ class SecondaryWeapon : public Component {
 
   void ReadDesignData();
   float Damage() const;
+  void SetCharge(float charge);
   // Each is false when the bullet pool ran dry.
   bool ShootFlame();
   bool ShootProton();
   bool ShootBackfire();
-  // Each gives the seconds for which the special counts as running.
+  /// Gives the seconds for which the special counts as running, as do the next three.
+  float StartSpecial();
   float StartProtonBurst();
   float StartBackfireStorm();
   float StartWingSwarm(int missiles, float homingDelay);

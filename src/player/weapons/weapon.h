@@ -2,7 +2,6 @@
 
 #include "core/enums.h"
 #include "engine/engine.h"
-#include "player/bullet.h"
 
 namespace ww {
 
@@ -34,7 +33,8 @@ class Weapon : public Component {
   void ShootMultiCanon();
   void ShootPlasma();
   void ShootRocket();
-  Bullet* LoadBullet(BulletType type, std::string_view muzzle);
+  float Damage() const;
+  Vec2 Muzzle(std::string_view bone) const;
   Routine ActivateLaser();
   void UpdateLaser();
   void StopLaser();
