@@ -110,7 +110,7 @@ void Bullet::HasHit() {
 
 void Bullet::RemoveProtonBullet() {
   KillTweens(object);
-  if (onHit) Action(onHit)(*this);
+  if (onHit) Action{onHit}(*this);
   ResetBullet();
 }
 
@@ -152,7 +152,7 @@ Routine Bullet::ResetBulletProperties() {
 void Bullet::Reset() {
   tweenId.Kill();
   schedulerId.Kill();
-  if (bulletActionComplete) Action(bulletActionComplete)(*this);
+  if (bulletActionComplete) Action{bulletActionComplete}(*this);
   KillTweens(object);
   KillTweens(*spriteRenderer);
 

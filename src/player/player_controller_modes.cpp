@@ -135,18 +135,12 @@ void PlayerController::SetPlayerAnimation(PlayerAnimation anim, float mixDuratio
   const auto ofPlane = [this](std::string_view name) { return Numbered(name, planeIndex + 1); };
 
   switch (anim) {
-    case PlayerAnimation::None:
-      return;
-    case PlayerAnimation::Idle:
-      return SetAnimation(ofPlane("idle"), kLoop, mixDuration);
-    case PlayerAnimation::Flying:
-      return SetAnimation(ofPlane("flying"), kLoop, mixDuration);
-    case PlayerAnimation::Flip:
-      return SetAnimation(ofPlane("flip"), kOnce, mixDuration);
-    case PlayerAnimation::Dash:
-      return SetAnimation(ofPlane("dash"), kOnce, mixDuration);
-    case PlayerAnimation::Shoot:
-      break;
+    case PlayerAnimation::None: return;
+    case PlayerAnimation::Idle: return SetAnimation(ofPlane("idle"), kLoop, mixDuration);
+    case PlayerAnimation::Flying: return SetAnimation(ofPlane("flying"), kLoop, mixDuration);
+    case PlayerAnimation::Flip: return SetAnimation(ofPlane("flip"), kOnce, mixDuration);
+    case PlayerAnimation::Dash: return SetAnimation(ofPlane("dash"), kOnce, mixDuration);
+    case PlayerAnimation::Shoot: break;
   }
 
   if (weapon->gunType == FrontGunType::Plasma || weapon->gunType == FrontGunType::Rocket) {

@@ -18,10 +18,12 @@ PlayerPing& PlayerPing::Create(ObjectRef parent) {
   Box root = Box("PlayerPing").In(parent).At(anchor::kBottomLeft, {}).Size(kIconSize).With<PlayerPing>();
   PlayerPing& ping = root.Get<PlayerPing>();
   // Unseen until it has first been placed.
-  root.Group(0).As(ping.canvasGroup).Children({
-      Box("Arrow").Image("controls/arrow", kArrowColor).As(ping.bgImage),
-      Box("Icon").Stretch().Image("controls/goal").As(ping.image),
-  });
+  root.Group(0)
+      .As(ping.canvasGroup)
+      .Children({
+          Box("Arrow").Image("controls/arrow", kArrowColor).As(ping.bgImage),
+          Box("Icon").Stretch().Image("controls/goal").As(ping.image),
+      });
   return ping;
 }
 

@@ -15,10 +15,14 @@ DesktopPointer& DesktopPointer::Create() {
   Canvas& canvas = Canvas::Create("DesktopPointer", kAboveEverything);
   canvas.object.Persist();
   Instance = &canvas.object.Add<DesktopPointer>();
-  Box("Pointer").In(canvas).As(Instance->pointerParent).Hidden().Children({
-      Box("Cursor").Rig("pointer_cursor").As(Instance->cursorSG),
-      Box("CrossHair").Rig("pointer_crosshair").As(Instance->crossHairSG).Hidden(),
-  });
+  Box("Pointer")
+      .In(canvas)
+      .As(Instance->pointerParent)
+      .Hidden()
+      .Children({
+          Box("Cursor").Rig("pointer_cursor").As(Instance->cursorSG),
+          Box("CrossHair").Rig("pointer_crosshair").As(Instance->crossHairSG).Hidden(),
+      });
   Instance->cursorSG->unscaledTime = Instance->crossHairSG->unscaledTime = true;
   return *Instance;
 }

@@ -75,13 +75,19 @@ InputController& InputController::Create(PlayerController& player, int canvasOrd
     return Box("Special").At(anchor::kBottomRight, kShootPlace).Icon(picture).Hidden();
   };
   Box::Of(canvas).Children({
-      Box("Touch").Stretch().As(controls.touchLayer).Children({
-          Box("Controls").Stretch().Group(0.9f).Hidden().As(controls.mobileControlsContainer),
-      }),
-      Box("Pad").Stretch().As(controls.padLayer).Children({
-          glyph("kit/padTriangle").As(controls.specialAbilityButtonPS),
-          glyph("kit/padY").As(controls.specialAbilityButtonXbox),
-      }),
+      Box("Touch")
+          .Stretch()
+          .As(controls.touchLayer)
+          .Children({
+              Box("Controls").Stretch().Group(0.9f).Hidden().As(controls.mobileControlsContainer),
+          }),
+      Box("Pad")
+          .Stretch()
+          .As(controls.padLayer)
+          .Children({
+              glyph("kit/padTriangle").As(controls.specialAbilityButtonPS),
+              glyph("kit/padY").As(controls.specialAbilityButtonXbox),
+          }),
   });
   controls.BuildSticks();
   controls.BuildButtons();
@@ -113,10 +119,12 @@ void InputController::BuildSticks() {
 
 void InputController::BuildButtons() {
   PlayerController& plane = *player;
-  Box specialFace = Box("Face").Image("controls/special").Children({
-      Box("Charge").Size({64, 64}).Image("kit/disc", theme::kTeal).As(specialButtonFill),
-      Box("Icon").Size({54, 54}).Icon("kit/star").As(specialImage),
-  });
+  Box specialFace = Box("Face")
+                        .Image("controls/special")
+                        .Children({
+                            Box("Charge").Size({64, 64}).Image("kit/disc", theme::kTeal).As(specialButtonFill),
+                            Box("Icon").Size({54, 54}).Icon("kit/star").As(specialImage),
+                        });
   specialButtonFill->fillDirection = FillDirection::kUp;
   specialButtonFill->fillAmount = 0;
 
@@ -228,9 +236,7 @@ void InputController::SetShoot(bool val) {
   rightJoystickObj->SetActive(!val);
 }
 
-Object& InputController::FireControl() const {
-  return globals.isAssistMode ? shootButton->object : *rightJoystickObj;
-}
+Object& InputController::FireControl() const { return globals.isAssistMode ? shootButton->object : *rightJoystickObj; }
 
 void InputController::PopIn(Object& control, Clock clock) {
   KillTweens(control);

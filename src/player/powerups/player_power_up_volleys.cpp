@@ -39,29 +39,19 @@ float Level() { return static_cast<float>(Save().playerLevel); }
 void PlayerPowerUp::Shoot() {
   if (!player.IsFlying()) return;
   switch (Running()) {
-    case Kind::MultiCanon:
-      return ShootFan();
-    case Kind::MachineGun:
-      return ShootSpread();
+    case Kind::MultiCanon: return ShootFan();
+    case Kind::MachineGun: return ShootSpread();
     case Kind::Plasma:
       PlaySound(AudioType::Player, "deatomizerSound");
       return ShootPlasma(player.RotationInDegrees(), Level() * 0.1f);
-    case Kind::FrontRocket:
-      return ShootRocket();
+    case Kind::FrontRocket: return ShootRocket();
     case Kind::CrazyRockets:
-    case Kind::CrazyRockets2:
-      return ShootCrazyRockets();
-    case Kind::BackFire:
-      return ShootBackfire();
-    case Kind::FlameThrower:
-      return ShootFlame();
-    case Kind::ProtonCanon:
-      orbit.Add(Position(), AttackOver(1));
-      return;
-    case Kind::PlasmaBarrage:
-      return ShootBarrage();
-    default:
-      return;
+    case Kind::CrazyRockets2: return ShootCrazyRockets();
+    case Kind::BackFire: return ShootBackfire();
+    case Kind::FlameThrower: return ShootFlame();
+    case Kind::ProtonCanon: orbit.Add(Position(), AttackOver(1)); return;
+    case Kind::PlasmaBarrage: return ShootBarrage();
+    default: return;
   }
 }
 

@@ -79,7 +79,8 @@ void Zapper::ShowStrike(const ZapperObject& look, Vec2 from, const Enemy& enemy)
   const Vec2 size = line.picture.Size();
   line.SetPosition((from + to) / 2);
   line.object.SetRotation(Heading(to - from));
-  line.object.SetScale({Fraction(std::max(Distance(from, to), kShortestLine), size.x), Fraction(kLineThickness, size.y)});
+  line.object.SetScale(
+      {Fraction(std::max(Distance(from, to), kShortestLine), size.x), Fraction(kLineThickness, size.y)});
   line.flipY = !line.flipY;
   line.SetActive(true);
   look.zap->SetPosition(to);

@@ -97,17 +97,14 @@ bool ShowOwnEnemyImpact(Bullet& bullet) {
     case BulletType::EnemyBulletBlueExplosion:
       bullet.Hide();
       return Show(Pools().blueBlastEffectList, at, 2 * scale) || ShowBlast(at, "plasmaBlast", 2);
-    case BulletType::EnemyBulletFireballTrail:
-      return ShowFireball(Pools().enemyBulletFireballBlastList, at, 1);
-    case BulletType::EnemyBulletFireballRed:
-      return ShowFireball(Pools().enemyBulletFireballBlastList, at, 3 * scale);
+    case BulletType::EnemyBulletFireballTrail: return ShowFireball(Pools().enemyBulletFireballBlastList, at, 1);
+    case BulletType::EnemyBulletFireballRed: return ShowFireball(Pools().enemyBulletFireballBlastList, at, 3 * scale);
     case BulletType::EnemyBulletFireballBlue:
       return ShowFireball(Pools().enemyBulletFireballBlastBlueList, at, 3 * scale);
     case BulletType::EnemyBulletExplosive:
       Pools().explosions->GenerateParticlesAt(ExplosionType::ExplosionTypeAir2, at, false, 1, 1.3f, 0);
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -116,23 +113,13 @@ bool ShowOwnEnemyImpact(Bullet& bullet) {
 void GameSharedData::RemovePlayerBullet(Bullet& bullet) {
   if (DistanceSquared(Plane().Position(), bullet.Position()) > kPlayerImpactReach) return bullet.HasHit();
   switch (bullet.bulletType) {
-    case BulletType::FrontPlasma:
-      return DissolvePlasma(bullet);
+    case BulletType::FrontPlasma: return DissolvePlasma(bullet);
     case BulletType::FrontMachineGun:
-    case BulletType::FrontMultiCanon:
-      ShowGunHit(bullet, 0);
-      break;
-    case BulletType::RearBackFire:
-      ShowGunHit(bullet, 90);
-      break;
-    case BulletType::ProtonCanon:
-      ShowProtonHit(bullet.Position());
-      break;
-    case BulletType::FrontRocket:
-      ExplodeRocket(bullet);
-      break;
-    default:
-      break;
+    case BulletType::FrontMultiCanon: ShowGunHit(bullet, 0); break;
+    case BulletType::RearBackFire: ShowGunHit(bullet, 90); break;
+    case BulletType::ProtonCanon: ShowProtonHit(bullet.Position()); break;
+    case BulletType::FrontRocket: ExplodeRocket(bullet); break;
+    default: break;
   }
   bullet.HasHit();
 }

@@ -65,14 +65,10 @@ Skeleton& AddPlaneEffect(Skeleton& plane, std::string_view rig, std::string_view
 
 Skeleton* AddMuzzleEffect(Skeleton& plane, FrontGunType gun) {
   switch (gun) {
-    case FrontGunType::MultiCanon:
-      return &AddPlaneEffect(plane, "muzzle_cannon", "LOOSECANNON", 2);
-    case FrontGunType::Plasma:
-      return &AddPlaneEffect(plane, "muzzle_plasma", "DEATOMIZER", 3.5f);
-    case FrontGunType::Rocket:
-      return &AddPlaneEffect(plane, "muzzle_rocket", "rocketLauncher", 4);
-    default:
-      return nullptr;
+    case FrontGunType::MultiCanon: return &AddPlaneEffect(plane, "muzzle_cannon", "LOOSECANNON", 2);
+    case FrontGunType::Plasma: return &AddPlaneEffect(plane, "muzzle_plasma", "DEATOMIZER", 3.5f);
+    case FrontGunType::Rocket: return &AddPlaneEffect(plane, "muzzle_rocket", "rocketLauncher", 4);
+    default: return nullptr;
   }
 }
 

@@ -102,16 +102,11 @@ Routine Weapon::ShootRoutine() {
 
 void Weapon::Shoot() {
   switch (gunType) {
-    case FrontGunType::MachineGun:
-      return ShootMachineGun();
-    case FrontGunType::MultiCanon:
-      return ShootMultiCanon();
-    case FrontGunType::Plasma:
-      return ShootPlasma();
-    case FrontGunType::Rocket:
-      return ShootRocket();
-    case FrontGunType::Laser:
-      return;
+    case FrontGunType::MachineGun: return ShootMachineGun();
+    case FrontGunType::MultiCanon: return ShootMultiCanon();
+    case FrontGunType::Plasma: return ShootPlasma();
+    case FrontGunType::Rocket: return ShootRocket();
+    case FrontGunType::Laser: return;
   }
 }
 
