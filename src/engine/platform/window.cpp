@@ -15,11 +15,17 @@ constexpr int kLeastHeight = 360;
 
 [[noreturn]] void Fail(std::string_view cause) { throw std::runtime_error(Format("{} ({})", cause, SDL_GetError())); }
 
-/// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
-bool FellBackOnNothing() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return (!wanted || !*wanted) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+/// Left to itself, SDL would fall back on a driver that shows nothing, and the game would run unseen.
+std::string DriversThatShow() {
+  std::string drivers;
+  for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+    const std::string driver = SDL_GetVideoDriver(index);
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
+    // Wayland cannot work without this folder, and would add its own complaint to ours.
+    if (driver == "wayland" && !SDL_getenv("XDG_RUNTIME_DIR")) continue;
+    drivers += (drivers.empty() ? "" : ",") + driver;
+  }
+  return drivers;
 }
 
 SDL_Window* OpenWindow(const WindowSettings& settings) {
@@ -49,12 +55,10 @@ Vec2 Measure(SDL_Window* window, void (*ask)(SDL_Window*, int*, int*)) {
 Window::VideoSystem::VideoSystem(bool offscreen) {
   // The main loop handles signals itself, and a tool should simply die of them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display is available");
-  if (FellBackOnNothing()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("no display is available (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
-  }
+  // A default yields to the user's SDL_VIDEODRIVER.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DriversThatShow().c_str(),
+                          offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
 Window::VideoSystem::~VideoSystem() { SDL_Quit(); }

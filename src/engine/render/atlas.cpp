@@ -14,7 +14,9 @@ namespace {
 constexpr int kSheetSide = 2048;
 /// How many sheets may fill up beyond those that the first frame after a fresh start needed.
 constexpr int kSpareSheets = 2;
-constexpr size_t kOpenPageBytes = 12 << 20;
+/// A fresh start reuses this many, since touching 16 MiB of new memory can take several frames.
+constexpr size_t kKeptSheets = 2;
+constexpr size_t kOpenPageBytes = 16 << 20;
 /// Bilinear sampling skips texels, and so shimmers, as a picture nears two of them to a pixel.
 constexpr float kMostTexelsPerPixel = 1.8f;
 
@@ -69,13 +71,22 @@ PixelBox BoxOf(const PictureData& picture) {
 class Atlas::Sheet {
  public:
   Sheet(int width, int height) : texture(gl::MakeTexture(width, height)), size(SizeOf(width, height)), nodes(width) {
-    stbrp_init_target(&packer, width, height, nodes.data(), width);
+    Clear();
   }
+
+  void Clear() {
+    const auto width = static_cast<int>(size.x);
+    stbrp_init_target(&packer, width, static_cast<int>(size.y), nodes.data(), width);
+    used = false;
+  }
+
+  bool IsUsed() const { return used; }
 
   /// Nothing when there is no room.
   std::optional<AtlasRegion> Insert(const Bitmap& bitmap, const Rect& part) {
     stbrp_rect place{.w = bitmap.width, .h = bitmap.height};
     if (!stbrp_pack_rects(&packer, &place, 1)) return std::nullopt;
+    used = true;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.bytes.data());
@@ -89,17 +100,21 @@ class Atlas::Sheet {
   Vec2 size;
   std::vector<stbrp_node> nodes;
   stbrp_context packer{};
+  bool used = false;
 };
 
 Atlas::Atlas() = default;
 Atlas::~Atlas() = default;
+
+int Atlas::SheetCount() const { return static_cast<int>(std::ranges::count_if(sheets, &Sheet::IsUsed)); }
 
 void Atlas::Tidy() {
   if (!sheetLimit) sheetLimit = SheetCount() + kSpareSheets;
   if (scene.IsAlive() && SheetCount() <= *sheetLimit) return;
   scene = SceneOwner().Life();
   sheetLimit.reset();
-  sheets.clear();
+  sheets.resize(std::min(sheets.size(), kKeptSheets));
+  for (const auto& sheet : sheets) sheet->Clear();
   pictures.clear();
   glyphs.clear();
 }

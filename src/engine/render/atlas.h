@@ -50,7 +50,8 @@ class Atlas {
   const AtlasRegion& RegionOf(const PictureData& picture, Vec2 pixels);
   const Glyph& GlyphOf(const GlyphKey& key);
 
-  int SheetCount() const { return static_cast<int>(sheets.size()); }
+  /// Those in use.
+  int SheetCount() const;
 
  private:
   class Sheet;
