@@ -39,7 +39,7 @@ Box Keycap(std::string_view legend);
 
 struct ButtonSpec {
   std::string_view text = {};
-  /// Left of the text, or in the middle when there is none.
+  /// Left of the text.
   Picture icon = {};
   Color color = theme::kGreen;
   /// Of the face; the base shows below it. The lettering is sized to suit.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "mission_ui/ending/unlock_card.h"
+
+namespace ww {
+
+/// Announces the sidekick that a mission has unlocked. The very first one leads on to the shop.
+class SideKickUnlockManager : public UnlockCard {
+ public:
+  static SideKickUnlockManager& Create(ObjectRef parent);
+
+  /// Does nothing unless the current mission's sidekick is a new one.
+  void Show();
+
+ private:
+  void ExitCallback() override;
+
+  Image* blackOverlay = nullptr;
+  int sideKickToUnlock = 0;
+};
+
+}  // namespace ww
