@@ -30,6 +30,7 @@ inline constexpr std::string_view kSpawnEndingDialogues = "SpawnEndingDialogues"
 inline constexpr std::string_view kInitBossHud = "InitBossHud";
 inline constexpr std::string_view kChangeBossState = "ChangeBossState";
 inline constexpr std::string_view kDashTutorial = "DashTutorial";
+inline constexpr std::string_view kEndControllerDashTutorial = "EndControllerDashTutorial";
 inline constexpr std::string_view kStartBackgroundRain = "START_BACKGROUND_RAIN";
 inline constexpr std::string_view kTurboDead = "TURBO_DEAD";
 inline constexpr std::string_view kSparkyDead = "SPARKY_DEAD";

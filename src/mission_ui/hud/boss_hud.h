@@ -32,6 +32,7 @@ class BossHud : public Component {
 
   Skeleton* bossHudGlow = nullptr;
   Skeleton* face = nullptr;
+  TweenId whileEnabled;
 };
 
 /// Hears of a boss's changes of phase and shows nothing.

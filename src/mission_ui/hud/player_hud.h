@@ -115,9 +115,9 @@ class PlayerHud : public Component {
   bool allowSpecialGlow = true;      ///< Clear while the ability is ready.
   bool _isComboUnlocked = false;
   TweenId tweenId;
-  TweenId schedulerId;
   TweenId slideId;
   TweenId specialTweenId;
+  Sequence specialBlink;
   TweenId heartAnimId;
 };
 

@@ -43,6 +43,7 @@ class PauseMenu : public BaseMenu {
   void SwitchMusic(bool on);
   void SwitchSound(bool on);
   void Select(const CustomButton* button);
+  CustomButton& ButtonNear(int position) const;
 
   Object* pauseMenuMobile = nullptr;
   Image* bgFade = nullptr;

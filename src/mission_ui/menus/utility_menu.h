@@ -22,9 +22,6 @@ class DifficultyRewardStats : public Component {
   Label* xpLabel = nullptr;
 };
 
-/// A mission's reward as that difficulty pays it: half on Easy, double on Hard.
-int RewardAt(GamePlayMode difficulty, int reward);
-
 /// The screen that every mission opens on, over the slowed scene. It offers the three difficulties, or only a start
 /// button in the first flight and in survival.
 class UtilityMenu : public Component {
@@ -47,7 +44,7 @@ class UtilityMenu : public Component {
   void CreateDifficultyButtons();
   void Choose(GamePlayMode difficulty);
   void Select(int index);
-  void ShowDevice();
+  void ShowSelection();
   void OnNavigationButtonInput(Vec2 direction);
   void OnSubmitButtonInput();
   void OnBackButtonInput();

@@ -109,9 +109,4 @@ Box MenuRow(std::string_view text, Vec2 size) {
 
 Box FocusRing() { return Box("Focus").Stretch({-kFocusMargin, -kFocusMargin}).Image("kit/focus").Hidden(); }
 
-bool PadHasShapes() {
-  const Pad* pad = GetInput().ActivePad();
-  return pad && pad->manufacturer.find("Sony") != std::string::npos;
-}
-
 }  // namespace ww::kit

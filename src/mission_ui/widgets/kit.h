@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "mission_ui/widgets/custom_button.h"
+#include "mission_ui/widgets/device_hints.h"
 #include "mission_ui/widgets/main_menu_button.h"
 #include "mission_ui/widgets/theme.h"
 
@@ -57,8 +58,5 @@ Box GlyphButton(Box glyph);
 Box MenuRow(std::string_view text = {}, Vec2 size = {340, 52});
 /// The glowing ring round whatever is selected: a hidden child to add to it.
 Box FocusRing();
-
-/// Whether the pad in use marks its buttons with shapes instead of letters.
-bool PadHasShapes();
 
 }  // namespace ww::kit

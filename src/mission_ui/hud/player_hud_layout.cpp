@@ -1,0 +1,127 @@
+#include "core/game_data.h"
+#include "mission_ui/dialogue/portraits.h"
+#include "mission_ui/hud/combo_manager.h"
+#include "mission_ui/hud/dash_prompt.h"
+#include "mission_ui/hud/player_hud.h"
+#include "mission_ui/widgets/kit.h"
+
+namespace ww {
+namespace {
+
+constexpr float kOffScreenX = -440;
+constexpr int kBeforeTheDirector = -10;
+
+// These follow the drawing "hud_frame.svg", whose top left corner is the origin.
+constexpr Vec2 kMedallion{56, -56};
+constexpr Vec2 kFirstLight{117, -95};
+constexpr float kLightSpacing = 15.4f;
+
+Box Disc(float size, Color color) { return Box("Disc").Size({size, size}).Image("kit/disc", color); }
+
+/// A disc that fills like a clock's face.
+Box Dial(float size, Color color, Image*& fill) {
+  Box dial = Disc(size, color).As(fill);
+  fill->fillDirection = FillDirection::kAround;
+  fill->fillAmount = 0;
+  return dial;
+}
+
+}  // namespace
+
+PlayerHud& PlayerHud::Create(ObjectRef canvas, std::function<void()> onPause) {
+  Assembly assembly;
+  Box frame = Box("PlayerHud").In(canvas).At(anchor::kTopLeft, {kOffScreenX, -8}).With<PlayerHud>();
+  PlayerHud& hud = frame.Get<PlayerHud>();
+  hud.executionOrder = kBeforeTheDirector;
+  frame.Children({hud.BuildGauges().At({8, 0}).Children({hud.BuildSpecial().At({303, -49})})});
+
+  Box::Of(canvas).Children({
+      hud.BuildProgress(),
+      hud.BuildWaveBanner(),
+      hud.BuildHeartGain(),
+      kit::IconButton("kit/pause", theme::kPurple, std::move(onPause))
+          .At(anchor::kTopRight, {60, -40})
+          .As(hud.pauseButton)
+          .Hidden(),
+  });
+  hud.dashPrompt = &DashPrompt::Create(canvas);
+  return hud;
+}
+
+Box PlayerHud::BuildGauges() {
+  Image* comboTimer = nullptr;
+  Box gauges = Box("Gauges").Children({
+      Box("Glow").Rig("hud_frame").As(glowHud),
+      Box("ComboTrack").At({186, -108}).Size({150, 10}).Fill(theme::kInk).Children({
+          Box("ComboTimer").Stretch({3, 3}).Fill(Color::Hex(0xff9a3d)).As(comboTimer),
+      }),
+      Box("Frame").Rig("hud_frame").As(mainHud),
+      portraits::Face(portraits::kPlayer, 68).At(kMedallion - Vec2{0, 3}),
+      Disc(38, theme::kInk).At({88, -92}).Children({
+          Dial(38, theme::kTeal, xpBarFill),
+          Disc(27, Color::Hex(0x46346f)),
+          kit::Text("", theme::Display(16), {22, 20}).As(levelLabel),
+      }),
+      kit::Counter("kit/coin", coinsLabel, {126, 30}, theme::kBrass).At({75, -132}),
+      kit::Counter("kit/heart", heartsLabel, {90, 30}).At({190, -132}),
+  });
+  comboManagerObj = &gauges.Get().Add<ComboManager>(*comboTimer);
+
+  Vec2 position = kFirstLight;
+  for (Skeleton*& flash : comboAnims) {
+    Box("ComboFlash").In(gauges).At(position).Rig("combo_flash").As(flash);
+    position.x += kLightSpacing;
+  }
+  return gauges;
+}
+
+Box PlayerHud::BuildSpecial() {
+  const auto hint = [](Box glyph, CustomButton*& button) { return kit::GlyphButton(glyph).As(button).Hidden(); };
+  return Box("Special").Children({
+      Box("Glow").Size({104, 104}).Image("kit/glow", theme::kBrass.WithAlpha(0.35f)).As(specialGlow).Hidden(),
+      Disc(62, Color::Hex(0x5d5490)),
+      Dial(62, theme::kBrass, specialButtonFill),
+      Disc(49, Color::Hex(0x46346f)),
+      kit::Icon("kit/padlock", 26).Alpha(0.45f).As(specialImage),
+      kit::Text(MenuText("InGameHud", "ready"), theme::Display(17, theme::kBrass), {74, 22})
+          .At({0, -38})
+          .As(specialLabel)
+          .Hidden(),
+      Box("Hints").At({0, -72}).Children({
+          hint(kit::Keycap("V"), desktopSpecialAbility),
+          hint(kit::Icon("kit/padTriangle", 36), specialAbilityPS),
+          hint(kit::Icon("kit/padY", 36), specialAbilityXbox),
+      }),
+  });
+}
+
+Box PlayerHud::BuildProgress() {
+  const auto aboveTheEdge = [](Vec2 size) { return kit::Plate(size).Pivot(anchor::kTop).At(anchor::kTop, {0, 80}); };
+  return Box("Progress").Stretch().Children({
+      aboveTheEdge({236, 62}).As(progressBarRect).Children({
+          kit::Text("", theme::Display(19), {208, 22}).At({0, 13}).As(progressLabel),
+          kit::Bar(212, theme::kBrass, progressBarFill).At({0, -11}),
+      }),
+      aboveTheEdge({150, 52}).As(survivalProgressRect).Children({
+          kit::Counter("kit/kills", survivalProgressLabel, {118, 34}),
+      }),
+  });
+}
+
+Box PlayerHud::BuildWaveBanner() {
+  return Box("WaveBanner").At(anchor::kTop, {0, -190}).Children({
+      kit::Icon("kit/wave", 58).At({0, 62}).Scale(0).As(waveIcon),
+      kit::Text("", theme::Display(42, theme::kBrass), {420, 50}).At({0, 6}).Scale(0).As(waveNumberLabel),
+      kit::Text("", theme::Display(34), {420, 42}).At({0, -38}).Scale(0).As(waveStatusLabel),
+      kit::Text("", theme::Display(22), {420, 60}).At({0, -240}).Scale(0).As(nextWaveTimerLabel),
+  });
+}
+
+Box PlayerHud::BuildHeartGain() {
+  return Box("HeartGain").At(anchor::kTop, {0, -20}).Children({
+      kit::Icon("kit/heart", 64).Scale(0).As(heartIcon),
+      kit::Icon("kit/plus", 40).Scale(0).As(addSymbol),
+  });
+}
+
+}  // namespace ww

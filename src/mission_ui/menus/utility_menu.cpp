@@ -1,0 +1,141 @@
+#include "mission_ui/menus/utility_menu.h"
+
+#include "core/audio_manager.h"
+#include "core/events.h"
+#include "core/game_data.h"
+#include "core/globals.h"
+#include "core/mission_manager.h"
+#include "core/observer.h"
+#include "core/store_keys.h"
+#include "mission_ui/mission_rules.h"
+#include "mission_ui/widgets/custom_button.h"
+#include "player/player_controller.h"
+
+namespace ww {
+namespace {
+
+constexpr float kOverlayAlpha = 100.0f / 255;
+constexpr float kCloseUpZoom = -200_pt;
+constexpr float kSlowMotion = 0.1f;
+constexpr float kOverlayFadeSeconds = 0.35f;
+constexpr float kSlideSeconds = 0.15f;
+constexpr Vec2 kBelowTheScreen{0, -500};
+
+/// In the order of `GamePlayMode`. Each names a card and its text.
+constexpr std::array<std::string_view, 3> kDifficulties = {"easy", "medium", "hard"};
+constexpr int kHardest = kDifficulties.size() - 1;
+
+}  // namespace
+
+void DifficultyRewardStats::Init(int difficultyType, int coins, int xp) {
+  currentDifficulty = difficultyType - 1;
+  coinsLabel->SetText(std::to_string(coins));
+  xpLabel->SetText(std::to_string(xp));
+}
+
+void UtilityMenu::Init() {
+  blackOverlay->SetActive(true);
+  blackOverlay->color.a = kOverlayAlpha;
+  globals.zoomValueWhileGame = kCloseUpZoom;
+  globals.g_showDifficultyInUtilityMenu = false;
+  SetTimeScale(kSlowMotion);
+
+  const PList& texts = Design().GetTextData("MissionData")[CurrentMissionKey()];
+  title->SetText(texts.Text("Text"));
+  briefing->SetText(texts.Text("Description"));
+  exitButton->defaultAction = [this] { OnExitButtonCallBack(); };
+  selected = std::clamp(Saved().GetInt(keys::kGamePlayModeType, static_cast<int>(globals.gameModeType)), 0, kHardest);
+  SetActive(true);
+  if (!IsFirstFlight() && !IsSurvivalGame()) CreateDifficultyButtons();
+  ShowSelection();
+  GetInput().onDeviceChanged.Listen(*this, [this] { ShowSelection(); });
+
+  inputActions.OnMove("Navigate", [this](Vec2 direction) { OnNavigationButtonInput(direction); });
+  inputActions.OnPress("Submit", [this] { OnSubmitButtonInput(); });
+  inputActions.OnPress("Cancel", [this] { OnBackButtonInput(); });
+  // In the first flight Cancel starts play, and must not also skip the lessons. Elsewhere it is left to the pause menu.
+  IsFirstFlight() ? inputActions.EnableExclusive() : inputActions.Enable();
+}
+
+void UtilityMenu::CreateDifficultyButtons() {
+  for (int index = 0; index <= kHardest; ++index) {
+    const std::string_view name = kDifficulties[static_cast<size_t>(index)];
+    const auto difficulty = static_cast<GamePlayMode>(index);
+    CustomButton& button = *difficultyButtonsContainer->Find(name)->Get<CustomButton>();
+    button.defaultLabel->SetText(MenuText("MissionInfoMenu", name));
+    button.defaultAction = [this, difficulty] { Choose(difficulty); };
+    button.hoverAction = [this, index] { Select(index); };
+    button.object.GetInChildren<DifficultyRewardStats>()->Init(1, RewardAt(difficulty, Mission().rewardInCoins),
+                                                               RewardAt(difficulty, Mission().rewardInXp));
+    if (!GetInput().ActivePad()) button.skeletonObject->Play("animation", kLoop);
+    startingButtons.push_back(&button);
+  }
+  difficultyButtonsContainer->SetActive(true);
+  noChoiceContainer->SetActive(false);
+}
+
+void UtilityMenu::Select(int index) {
+  selected = index;
+  for (CustomButton* button : startingButtons) button->OnMouseExit();
+  ShowSelection();
+}
+
+void UtilityMenu::ShowSelection() {
+  const Device device = GetInput().ActiveDevice();
+  exitButton->SetSelected(device != Device::kTouch);
+  if (startingButtons.empty()) return;
+  const CustomButton* chosen = startingButtons[static_cast<size_t>(selected)];
+  for (CustomButton* button : startingButtons) button->SetSelected(button == chosen && device != Device::kTouch);
+  rays->SetActive(device == Device::kPad);
+  rays->SetLocalPosition(chosen->object.LocalPosition());
+}
+
+void UtilityMenu::Choose(GamePlayMode difficulty) {
+  // The mission has been built for the first choice.
+  if (isExit) return;
+  Observer::DispatchCustomEvent(events::kMousePointerHide);
+  globals.gameModeType = difficulty;
+  Saved().SetInt(keys::kGamePlayModeType, static_cast<int>(difficulty));
+  OnExitButtonCallBack();
+}
+
+void UtilityMenu::OnExitButtonCallBack() {
+  if (std::exchange(isExit, true)) return;
+  globals.canGenerateLightening = true;
+  globals.zoomInForSec = 0.001f;
+  FadeTo(blackOverlay, 0, kOverlayFadeSeconds).Play().Call([this] { blackOverlay->SetActive(false); }).Unscaled();
+  MoveLocalTo(object, kBelowTheScreen, kSlideSeconds).Ease(kOutExpo).Play().Unscaled().Call([this] {
+    Plane().skeletonAnimation->timeScale = Design().GetPlayerData()["Stats"]["timeScale"].Float("value");
+    SetActive(false);
+  });
+  Observer::DispatchCustomEvent(events::kGameStart);
+  Director().StartGame();
+}
+
+void UtilityMenu::OnNavigationButtonInput(Vec2 direction) {
+  if (IsFirstFlight()) return OnExitButtonCallBack();
+  const int next = selected + static_cast<int>(direction.x);
+  if (startingButtons.empty() || next == selected || next < 0 || next > kHardest) return;
+  Select(next);
+  startingButtons[static_cast<size_t>(selected)]->OnMouseEnter();
+  PlaySound(AudioType::Enemy, "cursorClick");
+}
+
+void UtilityMenu::OnSubmitButtonInput() {
+  if (isExit) return;
+  if (startingButtons.empty()) return OnExitButtonCallBack();
+  Choose(static_cast<GamePlayMode>(selected));
+  PlaySound(AudioType::Enemy, "click");
+}
+
+void UtilityMenu::OnBackButtonInput() {
+  if (IsFirstFlight()) OnExitButtonCallBack();
+}
+
+void UtilityMenu::OnKeyPressed() {
+  for (Key key : {Key::kEscape, Key::kSpace, Key::kReturn, Key::kUp, Key::kDown, Key::kLeft, Key::kRight}) {
+    if (IsFirstFlight() && GetInput().WasReleased(key)) OnExitButtonCallBack();
+  }
+}
+
+}  // namespace ww
