@@ -3,7 +3,6 @@
 #include "core/game_data.h"
 #include "core/globals.h"
 #include "core/mission_manager.h"
-#include "core/scene_ids.h"
 #include "core/store_keys.h"
 
 namespace ww {

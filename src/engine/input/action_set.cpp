@@ -45,9 +45,14 @@ void ActionSet::EnableModal() {
   enabled = modal = true;
 }
 
+void ActionSet::EnableExclusive() {
+  EnableModal();
+  exclusive = true;
+}
+
 void ActionSet::Disable() {
   Maps().Disable(*this);
-  enabled = modal = false;
+  enabled = modal = exclusive = false;
 }
 
 bool ActionSet::IsListening() const { return enabled && !Maps().IsUnderDialog(*this); }

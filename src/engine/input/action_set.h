@@ -30,6 +30,8 @@ class ActionSet : public Tracked {
   /// Enables it as a dialog's: until it is disabled, sets of the same map that were enabled earlier hear nothing.
   /// Dialogs stack. Sets enabled later count as part of the dialog.
   void EnableModal();
+  /// Like `EnableModal`, but it silences the earlier sets of every map: for a screen over play, whose keys also fly.
+  void EnableExclusive();
   void Disable();
   bool IsEnabled() const { return enabled; }
   /// Enabled, and not under a dialog.
@@ -59,6 +61,7 @@ class ActionSet : public Tracked {
   std::vector<Handlers> handlers;
   bool enabled = false;
   bool modal = false;
+  bool exclusive = false;
 };
 
 }  // namespace ww

@@ -8,6 +8,7 @@
 namespace ww {
 
 class Dialogue;
+class PList;
 
 /// Plays a mission's conversations line by line, with the speaker's portrait. When the lines run out it starts play,
 /// if that has not begun, or ends the first flight.
@@ -33,27 +34,22 @@ class DialoguePopup : public Component {
     std::string heading = {};
   };
 
-  static DialoguePopup& CreateWithMerlin();
-  void Init();
+  static DialoguePopup& Create();
   void ReadSection();
   void StartSection(std::string section);
-  void AddDialogueToVector(int infoNumber);
+  void AddDialogueToVector(const PList& line);
   void FinishSection();
   void ShowSpeaker(const DialogueInfo& line);
-  void ShowFace(Object* portrait, bool isLeft, bool drawnFacingRight);
+  void ShowFace(bool isLeft, bool drawnFacingRight);
   void HideFace();
-  void ResetAllRects();
 
   std::deque<DialogueInfo> _dialogueArray;
   std::string battleString = "PreBattle";
   int ftueMidDialogueIndex = 1;
   Handle<Dialogue> dialogueBoxDialogue;
-  Handle<Object> enemyDialogueRect;
-  Handle<Object> playerDialogueRect;
-  Handle<Object> merlinDialogueRect;
-  Handle<Object> sidekickDialogueRect;
-  Handle<Object> rocketeerDialogueRect;
+  /// Only one speaker is ever on screen, so one portrait plays them all.
   Handle<Object> currentRect;
+  Handle<Skeleton> portrait;
 };
 
 }  // namespace ww

@@ -19,8 +19,7 @@ std::string_view OfEvent(int event) {
   return event >= 0 && event < std::ssize(kBosses) ? kBosses[static_cast<size_t>(event)] : std::string_view();
 }
 
-Box Face(std::string_view rig, float diameter) {
-  const std::string_view animation = rig.empty() ? "" : "face";
+Box Face(std::string_view rig, float diameter, std::string_view animation) {
   return Box("Face").Scale(diameter / kHeadDiameter).Children({Box("Portrait").At(-kHeadCentre).Rig(rig, animation)});
 }
 

@@ -21,6 +21,6 @@ inline constexpr Vec2 kHeadCentre{0, 170};
 std::string_view OfEvent(int event);
 
 /// A head that blinks, about `diameter` across and centred on the box. The skeleton is on its first child.
-Box Face(std::string_view rig, float diameter);
+Box Face(std::string_view rig, float diameter, std::string_view animation = "face");
 
 }  // namespace ww::portraits

@@ -25,7 +25,7 @@ class GameOverDesktop : public BaseMenu {
   void AddShopRow(std::function<void()> action);
 
  private:
-  Object* panel = nullptr;
+  Object* rows = nullptr;
 };
 
 class GameOverLoseDesktop : public GameOverDesktop {

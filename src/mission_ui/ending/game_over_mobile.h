@@ -45,8 +45,9 @@ class GameOverMobile : public Component {
  private:
   void OnDisable() override { inputActions.Disable(); }
 
-  Box BuildReport(bool boss);
-  Box BuildBossDefeat();
+  void BuildLayout();
+  Box BuildReport();
+  Box BuildOutcome();
   Box BuildChest();
   Box BuildButtons();
 
@@ -54,8 +55,9 @@ class GameOverMobile : public Component {
   void ShowBackground();
   void ShowFigures();
   void InitGameEnd();
+  void ShowUnlocks();
+  void ShowOutcome();
   void DropChest();
-  void ShowBossImage();
 
   void PayReward();
   void SetCoinsLabel(int from, int to);
@@ -74,17 +76,18 @@ class GameOverMobile : public Component {
   Skeleton* bgLayer = nullptr;
   Image* fadeLayer = nullptr;
   Object* layoutParent = nullptr;
-  // Of the layout that `Show` builds. A boss's victory has only the container and the picture.
+  // Built by `Show`, to suit the outcome. Only a win has a chest.
   CanvasGroup* objectContainer = nullptr;
   Label* descLabel = nullptr;
   Label* progressLabel = nullptr;
   Label* killsLabel = nullptr;
+  CanvasGroup* coinsRow = nullptr;
   Label* coinsLabel = nullptr;
   Skeleton* coin = nullptr;
   XPBar* xpbar = nullptr;
+  Object* chestStage = nullptr;
   Skeleton* chest = nullptr;
   Object* chestButton = nullptr;
-  Object* chestRays = nullptr;
   Object* outcomePicture = nullptr;
   Label* retryButtonHeartLabel = nullptr;
 

@@ -12,6 +12,9 @@ class SideKickUnlockManager : public UnlockCard {
   /// Does nothing unless the current mission's sidekick is a new one.
   void Show();
 
+  /// When it has closed without leaving the scene.
+  Signal<> onClosed;
+
  private:
   void ExitCallback() override;
 

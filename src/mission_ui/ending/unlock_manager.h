@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "mission_ui/ending/unlock_card.h"
 
@@ -31,8 +30,6 @@ class UnlockManager : public Component {
   void UnlockItemNow();
 
   Image* blackOverlay = nullptr;
-  /// Grows to the size of the table.
-  std::vector<UnlockItem*> item;
   const PList* MainMap = nullptr;
   int currentItem = 0;
   TweenId tweenId;

@@ -35,7 +35,7 @@ BossHud& BossHud::Create(ObjectRef canvas) {
   Assembly assembly;
   Box box = Box("BossHud").In(canvas).At(anchor::kTopRight, {0, kFirstRowY}).Scale(0).With<BossHud>();
   BossHud& bar = box.Get<BossHud>();
-  Box face = portraits::Face({}, 60).At({0, -2});
+  Box face = portraits::Face({}, 60, {}).At({0, -2});
   Box("Bar").In(box).At({-60, -146}).Children({
       Box("Glow").Rig("boss_bar").As(bar.bossHudGlow),
       Box("Frame").Rig("boss_bar").As(bar._mainHud),

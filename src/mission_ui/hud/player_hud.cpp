@@ -12,6 +12,7 @@
 #include "mission_ui/mission_rules.h"
 #include "mission_ui/tutorial/controls_tutorial_manager.h"
 #include "mission_ui/widgets/kit.h"
+#include "player/input/input_controller.h"
 #include "player/player_controller.h"
 
 namespace ww {
@@ -154,12 +155,14 @@ void PlayerHud::UpdateProgress() {
 
 void PlayerHud::SetSpecialImage(RearGunType type) {
   specialImage->picture = Format("item_icons/{}", keys::Item(type));
+  InputController::instance->specialImage->picture = specialImage->picture;
   specialImage->color = kWhite;
   specialImage->object.SetSizeDelta({kSpecialIconSize, kSpecialIconSize});
 }
 
 void PlayerHud::UpdateSpecialBar(float charge) {
   specialButtonFill->fillAmount = Clamp01(charge / 100);
+  InputController::instance->specialButtonFill->fillAmount = specialButtonFill->fillAmount;
   mainHud->SetPathPosition("specialBarPath", specialButtonFill->fillAmount);
   if (!canShowSpecialLabel) return;
   if (charge > kSpecialReady && allowSpecialGlow) {

@@ -3,7 +3,6 @@
 #include "core/audio_manager.h"
 #include "core/game_data.h"
 #include "core/globals.h"
-#include "core/scene_ids.h"
 #include "core/store_keys.h"
 #include "mission_ui/mission_rules.h"
 #include "mission_ui/widgets/kit.h"

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
 
 #include "engine/engine.h"
 
@@ -51,8 +54,8 @@ class ControlsTutorialManager : public Component {
   CustomButton* skipButton = nullptr;
 
  private:
-  static constexpr int kSidekickCount = 3;
-  using Sidekicks = std::array<Handle<Sidekick>, kSidekickCount>;
+  static constexpr float kBrightenSeconds = 0.5f;
+  using Sidekicks = std::array<Handle<Sidekick>, 3>;
 
   void Update() override;
   void LateUpdate() override;
@@ -80,14 +83,20 @@ class ControlsTutorialManager : public Component {
   void SendMafiaKitty();
   void Skip();
 
-  void InitSideKick(Sidekick* sidekick, int effectIndex);
+  static void InitSideKick(Sidekick* sidekick);
+  static void AddSidekicksAtOnce();
+  static void FreeControls();
   void EndLessons();
   void RestoreRegeneration();
   void LevelPlane(float seconds);
   Sequence FadeOverlay(float alpha, float seconds);
   void Later(float seconds, Callback callback) { After(schedulerId, seconds, std::move(callback)); }
+  /// Dropped if the player has moved on by then.
+  void LaterInThisStep(float seconds, Callback callback);
 
   // Events.
+  static void Raise(std::initializer_list<std::string_view> names);
+  static void RaiseUnlessPad(std::initializer_list<std::string_view> names);
   void SpawnEvent();
   void OnGunCoolDown();
   void ShowEnergyMessage();
@@ -97,28 +106,27 @@ class ControlsTutorialManager : public Component {
   void CreateMovementControls();
   void CreateJoystickFirebutton();
   void CreateFTUESkipButton();
-  void ShowSkipControl();
+  bool IsTeachingMovement() const;
   void ShowHints();
 
   TutorialDialogue* td = nullptr;
   Sprite* blackOverlay = nullptr;
-  std::array<Handle<Skeleton>, kSidekickCount> sidekickSpawnEffect;
   Object* KeyBoardControlsObject = nullptr;
   Object* JoyStickObject = nullptr;
   Object* mouseControlObjects = nullptr;
+  Object* padFireHint = nullptr;
   CustomButton* fireButtonPS = nullptr;
   CustomButton* fireButtonXbox = nullptr;
   Object* skipIndicatorController = nullptr;
-  Object* skipImageXBOX = nullptr;
-  Object* skipImagePlayStation = nullptr;
 
-  float originalPlayerRegen = 0;
-  bool regenerationBoosted = false;
+  /// Set while the plane mends faster than it should.
+  std::optional<float> originalPlayerRegen;
+  bool playBegan = false;
   bool sidekicksSummoned = false;
   bool mafiaKittySpawned = false;
   TweenId tweenId;
   TweenId schedulerId;
-  TweenId overlayId;
+  TweenId regenerationWatch;
 };
 
 }  // namespace ww
