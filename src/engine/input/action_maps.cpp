@@ -105,7 +105,8 @@ void ActionMaps::Disable(ActionSet& set) {
 
 bool ActionMaps::IsUnderDialog(const ActionSet& set) const {
   for (auto later = enabled.rbegin(); later != enabled.rend() && later->Get() != &set; ++later) {
-    if (const ActionSet* other = *later; other && other->modal && (other->exclusive || other->map == set.map)) return true;
+    if (const ActionSet* other = *later; other && other->modal && (other->exclusive || other->map == set.map))
+      return true;
   }
   return false;
 }

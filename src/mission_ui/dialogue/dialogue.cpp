@@ -26,9 +26,11 @@ Dialogue& Dialogue::Create(ObjectRef parent) {
       Box("Bubble").Stretch().Image("kit/bubble"),
       Box("Arrow").Image("kit/bubbleTail").As(dialogue.arrowRect),
       kit::Text("", theme::Prose(23, theme::kInk, Align::kLeft), {504, 92}).At({0, -4}).As(dialogue.dialogueTMP),
-      kit::Plate({240, 42}).As(dialogue.nameTag).Children({
-          kit::Text("", theme::Display(21, theme::kBrass), {214, 28}).As(dialogue.headingTMP),
-      }),
+      kit::Plate({240, 42})
+          .As(dialogue.nameTag)
+          .Children({
+              kit::Text("", theme::Display(21, theme::kBrass), {214, 28}).As(dialogue.headingTMP),
+          }),
       kit::SubmitGlyph().At(anchor::kBottomRight, {-56, 0}).Scale(0.85f),
   });
   dialogue.inputActions.OnPress("Submit", [&dialogue] { dialogue.CloseDialogue(); });

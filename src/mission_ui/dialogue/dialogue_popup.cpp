@@ -136,7 +136,8 @@ void DialoguePopup::ShowSpeaker(const DialogueInfo& line) {
 
   portrait->SetRig(isAlly ? ally->rig : opponent);
   portrait->tint = isImpostor ? kImpostorTint : kWhite;
-  if (!portrait->RigName().empty()) portrait->Play(!isAlly && battleString == kPostBattle ? "defeatTalk" : "talk", kLoop);
+  if (!portrait->RigName().empty())
+    portrait->Play(!isAlly && battleString == kPostBattle ? "defeatTalk" : "talk", kLoop);
   ShowFace(line.alignLeft || (isAlly && ally->alwaysLeft), isAlly || isImpostor);
 }
 

@@ -8,9 +8,9 @@ namespace {
 constexpr float kHeadDiameter = 180;
 
 constexpr std::array<std::string_view, 13> kBosses = {
-    "portrait_zadava_rez", "portrait_spikey", "portrait_patches", "portrait_sugar_puff", "portrait_bark_meow",
-    "portrait_tomas", "portrait_cuteus", "portrait_zadava_rez", "portrait_sentinel", "portrait_dragon",
-    "portrait_bots", "portrait_duzavuzav", "portrait_rovo_zara",
+    "portrait_zadava_rez", "portrait_spikey",    "portrait_patches",    "portrait_sugar_puff", "portrait_bark_meow",
+    "portrait_tomas",      "portrait_cuteus",    "portrait_zadava_rez", "portrait_sentinel",   "portrait_dragon",
+    "portrait_bots",       "portrait_duzavuzav", "portrait_rovo_zara",
 };
 
 }  // namespace

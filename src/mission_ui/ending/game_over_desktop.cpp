@@ -55,9 +55,13 @@ void GameOverDesktop::AddShopRow(std::function<void()> action) {
   MainMenuButton& row = AddRow(MenuText("PauseMenu", "visitShop"), std::move(action));
   const int news = Design().CalculateShopItemsToBeUnlocked();
   if (news == 0) return;
-  Box shopHighlight = kit::Icon("kit/badge", 20).In(row).At(anchor::kTopRight, {-8, -6}).Scale(kBadgeRestScale).Children({
-      kit::Text(std::to_string(news), theme::Display(12), {15, 15}),
-  });
+  Box shopHighlight = kit::Icon("kit/badge", 20)
+                          .In(row)
+                          .At(anchor::kTopRight, {-8, -6})
+                          .Scale(kBadgeRestScale)
+                          .Children({
+                              kit::Text(std::to_string(news), theme::Display(12), {15, 15}),
+                          });
   ScaleTo(shopHighlight, kBadgeSwollenScale, 0.75f).Ease(kInOutSine).Play().Yoyo().Unscaled();
 }
 
@@ -65,9 +69,13 @@ GameOverLoseDesktop& GameOverLoseDesktop::Create(ObjectRef parent) {
   Assembly assembly;
   GameOverLoseDesktop& screen = NewObject("GameOverLoseDesktop", parent).Add<GameOverLoseDesktop>();
   screen.Build("missionFailed", "bossLoseScreenBg",
-               Box("Pilot").At({232, -16}).Size({250, 250}).Image("kit/medallion", theme::kLilac).Children({
-                   portraits::Face(portraits::kPlayer, 176, "faceSad").At({0, -8}),
-               }));
+               Box("Pilot")
+                   .At({232, -16})
+                   .Size({250, 250})
+                   .Image("kit/medallion", theme::kLilac)
+                   .Children({
+                       portraits::Face(portraits::kPlayer, 176, "faceSad").At({0, -8}),
+                   }));
   return screen;
 }
 
@@ -86,10 +94,12 @@ GameOverWinDesktop& GameOverWinDesktop::Create(ObjectRef parent) {
   Assembly assembly;
   GameOverWinDesktop& screen = NewObject("GameOverWinDesktop", parent).Add<GameOverWinDesktop>();
   screen.Build("missionComplete", "trainingGameOverBg",
-               Box("Stage").At({240, 210}).Children({
-                   Box("Rays").At(kPlaneRest).Rig("rays", "levelUp3").As(screen.rayEffect),
-                   Box("Plane").At({-300, -700}).Scale(kPlaneScale).Rig({}).As(screen.player),
-               }));
+               Box("Stage")
+                   .At({240, 210})
+                   .Children({
+                       Box("Rays").At(kPlaneRest).Rig("rays", "levelUp3").As(screen.rayEffect),
+                       Box("Plane").At({-300, -700}).Scale(kPlaneScale).Rig({}).As(screen.player),
+                   }));
   screen.exitIndex = 0;
   Box("Fade").In(screen).Stretch().Fill(theme::kNight.WithAlpha(0)).As(screen.blackOverlay);
   screen.unlockManager = &UnlockManager::Create(screen);

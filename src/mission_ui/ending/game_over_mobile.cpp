@@ -71,7 +71,10 @@ void GameOverMobile::ShowFigures() {
   xpbar->Init();
 
   After(tweenId, 0.5f, [this] { xpbar->FadeXpBar(1, kFadeSeconds); });
-  Sequence(tweenId).Wait(1).Then(FadeTo(coinsRow, 1, kFadeSeconds)).Then(FadeTo(objectContainer, 1, kFadeSeconds))
+  Sequence(tweenId)
+      .Wait(1)
+      .Then(FadeTo(coinsRow, 1, kFadeSeconds))
+      .Then(FadeTo(objectContainer, 1, kFadeSeconds))
       .Then(Interpolate(0, static_cast<float>(totalKillsCount), 1.5f,
                         [this](float kills) { killsLabel->SetText(std::to_string(static_cast<int>(kills))); }));
 }
@@ -127,7 +130,8 @@ void GameOverMobile::ChestButtonCall() {
     coin->Play("coin", kLoop);
     After(tweenId, 0.95f, [=, this] { SetCoinsLabel(coinsBefore, coinsAfter); });
   }
-  if (RewardAt(globals.gameModeType, Mission().rewardInXp) > 0) After(tweenId, 0.9f, [this] { xpbar->StartUpdateBar(); });
+  if (RewardAt(globals.gameModeType, Mission().rewardInXp) > 0)
+    After(tweenId, 0.9f, [this] { xpbar->StartUpdateBar(); });
 
   Sequence rest = After(tweenId, kRewardSeconds, [this] { sideKickUnlockManager->Show(); });
   if (!isBossMenu) rest.Then(ScaleTo(chestStage, 0, kChestShrinkSeconds)).Call([this] { ShowOutcome(); });
@@ -145,20 +149,20 @@ void GameOverMobile::PayReward() {
     save.missionUnlock = 1;
   }
   ++save.currentMission;
-
-  // The record's own count stays behind until the pop-up, which shows only a sidekick that is news.
-  const int announced = std::exchange(save.sideKickUnlocked, std::max(save.sideKickUnlocked, Mission().isUnlockSideKick));
+  sideKickUnlockManager->RecordUnlock();
   save.SaveData();
-  save.sideKickUnlocked = announced;
 }
 
 void GameOverMobile::SetCoinsLabel(int from, int to) {
   coin->Play("coinJump", kLoop);
-  Interpolate(0, static_cast<float>(to - from), kCoinCountSeconds, [this, from](float counted) {
-    const int shown = from + static_cast<int>(counted);
-    coinsLabel->SetText(std::to_string(shown));
-    if (shown % kCoinsPerClink == 0) PlaySound(AudioType::Menu, "coinCollected");
-  }).Play(tweenId).Call([this] { coin->Play("coin", kLoop); });
+  Interpolate(0, static_cast<float>(to - from), kCoinCountSeconds,
+              [this, from](float counted) {
+                const int shown = from + static_cast<int>(counted);
+                coinsLabel->SetText(std::to_string(shown));
+                if (shown % kCoinsPerClink == 0) PlaySound(AudioType::Menu, "coinCollected");
+              })
+      .Play(tweenId)
+      .Call([this] { coin->Play("coin", kLoop); });
 }
 
 void GameOverMobile::ShowMissionFailedButtons() {

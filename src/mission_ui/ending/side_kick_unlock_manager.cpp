@@ -19,9 +19,15 @@ SideKickUnlockManager& SideKickUnlockManager::Create(ObjectRef parent) {
   return popUp;
 }
 
-void SideKickUnlockManager::Show() {
+void SideKickUnlockManager::RecordUnlock() {
   if (Save().sideKickUnlocked >= Mission().isUnlockSideKick) return;
   sideKickToUnlock = Save().sideKickUnlocked = Mission().isUnlockSideKick;
+  isNews = true;
+}
+
+void SideKickUnlockManager::Show() {
+  RecordUnlock();
+  if (!std::exchange(isNews, false)) return;
 
   const std::string entry = Numbered("Gun", sideKickToUnlock);
   heading->SetText(MenuText("UnlockScene", "sideKickUnlockedTitle"));

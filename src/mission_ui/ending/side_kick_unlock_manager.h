@@ -9,6 +9,8 @@ class SideKickUnlockManager : public UnlockCard {
  public:
   static SideKickUnlockManager& Create(ObjectRef parent);
 
+  /// Enters the current mission's sidekick in the save record. If it is new there, the next `Show` announces it.
+  void RecordUnlock();
   /// Does nothing unless the current mission's sidekick is a new one.
   void Show();
 
@@ -20,6 +22,7 @@ class SideKickUnlockManager : public UnlockCard {
 
   Image* blackOverlay = nullptr;
   int sideKickToUnlock = 0;
+  bool isNews = false;
 };
 
 }  // namespace ww

@@ -19,17 +19,23 @@ void UnlockCard::Build() {
   heading = title.Get().GetInChildren<Label>();
   Box("Card").In(object).Stretch().Group().Blocker().As(content).Children({
       Box("Rays").At({0, 20}).Rig("rays", "levelUp3").As(lightsEffect),
-      kit::Panel({480, 430}).Children({
-          Box("Glow").At(kStage).Scale(0.85f).Rig("rays", "levelUp3"),
-          kit::Icon("kit/star", 190).At(kStage).As(unlockImage),
-          Box("Lock").At(kStage).Rig("padlock").As(lockImage),
-          kit::Well({408, 112}).At({0, -116}).Children({kit::Text("", theme::Prose(22), {380, 96}).As(description)}),
-          title,
-          kit::Plate({220, 50}).At(anchor::kBottom, {0, 0}).As(prompt).Children({
-              kit::SubmitGlyph().At({-62, 0}).Scale(0.85f),
-              kit::Text(MenuText("UnlockScene", "continue"), theme::Display(20), {116, 26}).At({36, 0}),
+      kit::Panel({480, 430})
+          .Children({
+              Box("Glow").At(kStage).Scale(0.85f).Rig("rays", "levelUp3"),
+              kit::Icon("kit/star", 190).At(kStage).As(unlockImage),
+              Box("Lock").At(kStage).Rig("padlock").As(lockImage),
+              kit::Well({408, 112})
+                  .At({0, -116})
+                  .Children({kit::Text("", theme::Prose(22), {380, 96}).As(description)}),
+              title,
+              kit::Plate({220, 50})
+                  .At(anchor::kBottom, {0, 0})
+                  .As(prompt)
+                  .Children({
+                      kit::SubmitGlyph().At({-62, 0}).Scale(0.85f),
+                      kit::Text(MenuText("UnlockScene", "continue"), theme::Display(20), {116, 26}).At({36, 0}),
+                  }),
           }),
-      }),
   });
   lightsEffect->timeScale = 0.5f;
   inputActions.OnPress("Submit", [this] { Dismiss(); });
@@ -53,7 +59,9 @@ void UnlockCard::Present(std::string_view icon, float secondsUntilReady) {
 
   lockImage->object.SetScale(0);
   lockImage->Play("idle", kLoop);
-  Sequence(tweenId).Wait(kLockDelay).Then(ScaleTo(lockImage, 1, kLockGrowSeconds)).Call([this] { lockImage->Play("unlock"); });
+  Sequence(tweenId).Wait(kLockDelay).Then(ScaleTo(lockImage, 1, kLockGrowSeconds)).Call([this] {
+    lockImage->Play("unlock");
+  });
 
   if (const Picture picture = Format("item_icons/{}", icon)) unlockImage->picture = picture;
   unlockImage->SetActive(false);

@@ -17,7 +17,9 @@ Box XPBar::Build(float width) {
   const float length = width - kBadgeRoom;
   return box.As(bar.group).Children({
       Box("Badge").At(anchor::kLeft, {22, 0}).Rig("xp_badge").As(bar.xpBg),
-      kit::Text("", theme::Display(20, kWhite, Align::kLeft), {length - 8, 24}).At({kBadgeRoom / 2, 15}).As(bar.levelLabel),
+      kit::Text("", theme::Display(20, kWhite, Align::kLeft), {length - 8, 24})
+          .At({kBadgeRoom / 2, 15})
+          .As(bar.levelLabel),
       kit::Bar(length, theme::kTeal, bar.xpSliderFill).At({kBadgeRoom / 2, -11}),
   });
 }

@@ -25,8 +25,18 @@ struct BossSkin {
 };
 
 constexpr BossSkin kSkins[] = {
-    {"Spiky", 1}, {"Hollisk", 2}, {"SugarPuff", 3}, {"BarkMeow", 4}, {"Tomas", 5}, {"Maximus", 6}, {"ZadavaRez", 7},
-    {"Sentinel", 8}, {"Zeduzad1", 9, "dragonGreen"}, {"Zeduzad2", 9, "dragonBlue"}, {"Bots", 10}, {"Okto-Puss", 12},
+    {"Spiky", 1},
+    {"Hollisk", 2},
+    {"SugarPuff", 3},
+    {"BarkMeow", 4},
+    {"Tomas", 5},
+    {"Maximus", 6},
+    {"ZadavaRez", 7},
+    {"Sentinel", 8},
+    {"Zeduzad1", 9, "dragonGreen"},
+    {"Zeduzad2", 9, "dragonBlue"},
+    {"Bots", 10},
+    {"Okto-Puss", 12},
 };
 
 }  // namespace
@@ -36,11 +46,14 @@ BossHud& BossHud::Create(ObjectRef canvas) {
   Box box = Box("BossHud").In(canvas).At(anchor::kTopRight, {0, kFirstRowY}).Scale(0).With<BossHud>();
   BossHud& bar = box.Get<BossHud>();
   Box face = portraits::Face({}, 60, {}).At({0, -2});
-  Box("Bar").In(box).At({-60, -146}).Children({
-      Box("Glow").Rig("boss_bar").As(bar.bossHudGlow),
-      Box("Frame").Rig("boss_bar").As(bar._mainHud),
-      face,
-  });
+  Box("Bar")
+      .In(box)
+      .At({-60, -146})
+      .Children({
+          Box("Glow").Rig("boss_bar").As(bar.bossHudGlow),
+          Box("Frame").Rig("boss_bar").As(bar._mainHud),
+          face,
+      });
   bar.face = face.Get().GetInChildren<Skeleton>();
   bar._mainHud->SetPathPosition(kBar, 1);
   return bar;
@@ -98,6 +111,8 @@ void BossHud::Update() {
   if (globals.isBossMode || health <= 0) _mainHud->SetPathPosition(kBar, health);
 }
 
-void BossHUD::Start() { Observer::RegisterCustomEvent(*this, events::kChangeBossState, [] {}); }
+void BossHUD::Start() {
+  Observer::RegisterCustomEvent(*this, events::kChangeBossState, [] {});
+}
 
 }  // namespace ww

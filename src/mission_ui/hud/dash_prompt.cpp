@@ -38,18 +38,22 @@ DashPrompt& DashPrompt::Create(ObjectRef parent) {
   Assembly assembly;
   Box box = Box("DashPrompt").In(parent).At(anchor::kBottom, {0, 100}).With<DashPrompt>();
   DashPrompt& prompt = box.Get<DashPrompt>();
-  Box("Prompt").In(box).As(prompt.dashButtonContainer).Hidden().Children({
-      kit::Plate({232, 76}).Children({
-          Box("Glyphs").At({-72, 0}).Children({
-              kit::Icon("kit/mouseRight", 54).As(prompt.dashButtonDesktop),
-              kit::Icon("kit/hand", 54).As(prompt.dashButtonTouch),
-              kit::GlyphButton(kit::Icon("kit/padCircle", 52)).As(prompt.dashButtonPS),
-              kit::GlyphButton(kit::Icon("kit/padB", 52)).As(prompt.dashButtonXbox),
+  Box("Prompt")
+      .In(box)
+      .As(prompt.dashButtonContainer)
+      .Hidden()
+      .Children({
+          kit::Plate({232, 76}).Children({
+              Box("Glyphs").At({-72, 0}).Children({
+                  kit::Icon("kit/mouseRight", 54).As(prompt.dashButtonDesktop),
+                  kit::Icon("kit/hand", 54).As(prompt.dashButtonTouch),
+                  kit::GlyphButton(kit::Icon("kit/padCircle", 52)).As(prompt.dashButtonPS),
+                  kit::GlyphButton(kit::Icon("kit/padB", 52)).As(prompt.dashButtonXbox),
+              }),
+              kit::Text(MenuText("Tutorial", "dashTitle"), theme::Display(38, theme::kBrass), {134, 48}).At({30, 0}),
           }),
-          kit::Text(MenuText("Tutorial", "dashTitle"), theme::Display(38, theme::kBrass), {134, 48}).At({30, 0}),
-      }),
-      kit::Text("", theme::Display(20), {400, 28}).At({0, -58}).As(prompt.dashLabel),
-  });
+          kit::Text("", theme::Display(20), {400, 28}).At({0, -58}).As(prompt.dashLabel),
+      });
   return prompt;
 }
 
@@ -88,10 +92,13 @@ void DashPrompt::ShowGlyph() {
 
 void DashPrompt::SlowTime() {
   if (IsBossFar()) {
-    Interpolate(TimeScale(), kCrawl, kSlowingSeconds, [](float scale) {
-      if (!AwaitsDash()) return SetTimeScale(1);
-      if (Plane().IsFlying()) SetTimeScale(scale);
-    }).Play(*this).Unscaled();
+    Interpolate(TimeScale(), kCrawl, kSlowingSeconds,
+                [](float scale) {
+                  if (!AwaitsDash()) return SetTimeScale(1);
+                  if (Plane().IsFlying()) SetTimeScale(scale);
+                })
+        .Play(*this)
+        .Unscaled();
   } else if (Plane().IsFlying() && Plane().stats.health > 0) {
     SetTimeScale(kCrawl);
   }

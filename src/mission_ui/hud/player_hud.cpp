@@ -116,8 +116,10 @@ void PlayerHud::PlayOnFrames(std::string_view animation, Playback playback, int 
 void PlayerHud::InitProgressLabel() {
   if (globals.isBossMode || IsTimedMission()) return;
   const bool survival = IsSurvivalGame();
-  Sequence(*this).Wait(kProgressDelay).Then(
-      MoveLocalYTo(survival ? survivalProgressRect : progressBarRect, survival ? kKillsY : kProgressY, kSlideInSeconds));
+  Sequence(*this)
+      .Wait(kProgressDelay)
+      .Then(MoveLocalYTo(survival ? survivalProgressRect : progressBarRect, survival ? kKillsY : kProgressY,
+                         kSlideInSeconds));
 }
 
 void PlayerHud::InitPauseButton() {

@@ -52,16 +52,22 @@ Box PlayerHud::BuildGauges() {
   Image* comboTimer = nullptr;
   Box gauges = Box("Gauges").Children({
       Box("Glow").Rig("hud_frame").As(glowHud),
-      Box("ComboTrack").At({186, -108}).Size({150, 10}).Fill(theme::kInk).Children({
-          Box("ComboTimer").Stretch({3, 3}).Fill(Color::Hex(0xff9a3d)).As(comboTimer),
-      }),
+      Box("ComboTrack")
+          .At({186, -108})
+          .Size({150, 10})
+          .Fill(theme::kInk)
+          .Children({
+              Box("ComboTimer").Stretch({3, 3}).Fill(Color::Hex(0xff9a3d)).As(comboTimer),
+          }),
       Box("Frame").Rig("hud_frame").As(mainHud),
       portraits::Face(portraits::kPlayer, 68).At(kMedallion - Vec2{0, 3}),
-      Disc(38, theme::kInk).At({88, -92}).Children({
-          Dial(38, theme::kTeal, xpBarFill),
-          Disc(27, Color::Hex(0x46346f)),
-          kit::Text("", theme::Display(16), {22, 20}).As(levelLabel),
-      }),
+      Disc(38, theme::kInk)
+          .At({88, -92})
+          .Children({
+              Dial(38, theme::kTeal, xpBarFill),
+              Disc(27, Color::Hex(0x46346f)),
+              kit::Text("", theme::Display(16), {22, 20}).As(levelLabel),
+          }),
       kit::Counter("kit/coin", coinsLabel, {126, 30}, theme::kBrass).At({75, -132}),
       kit::Counter("kit/heart", heartsLabel, {90, 30}).At({190, -132}),
   });
@@ -97,31 +103,41 @@ Box PlayerHud::BuildSpecial() {
 
 Box PlayerHud::BuildProgress() {
   const auto aboveTheEdge = [](Vec2 size) { return kit::Plate(size).Pivot(anchor::kTop).At(anchor::kTop, {0, 80}); };
-  return Box("Progress").Stretch().Children({
-      aboveTheEdge({236, 62}).As(progressBarRect).Children({
-          kit::Text("", theme::Display(19), {208, 22}).At({0, 13}).As(progressLabel),
-          kit::Bar(212, theme::kBrass, progressBarFill).At({0, -11}),
-      }),
-      aboveTheEdge({150, 52}).As(survivalProgressRect).Children({
-          kit::Counter("kit/kills", survivalProgressLabel, {118, 34}),
-      }),
-  });
+  return Box("Progress")
+      .Stretch()
+      .Children({
+          aboveTheEdge({236, 62})
+              .As(progressBarRect)
+              .Children({
+                  kit::Text("", theme::Display(19), {208, 22}).At({0, 13}).As(progressLabel),
+                  kit::Bar(212, theme::kBrass, progressBarFill).At({0, -11}),
+              }),
+          aboveTheEdge({150, 52})
+              .As(survivalProgressRect)
+              .Children({
+                  kit::Counter("kit/kills", survivalProgressLabel, {118, 34}),
+              }),
+      });
 }
 
 Box PlayerHud::BuildWaveBanner() {
-  return Box("WaveBanner").At(anchor::kTop, {0, -190}).Children({
-      kit::Icon("kit/wave", 58).At({0, 62}).Scale(0).As(waveIcon),
-      kit::Text("", theme::Display(42, theme::kBrass), {420, 50}).At({0, 6}).Scale(0).As(waveNumberLabel),
-      kit::Text("", theme::Display(34), {420, 42}).At({0, -38}).Scale(0).As(waveStatusLabel),
-      kit::Text("", theme::Display(22), {420, 60}).At({0, -240}).Scale(0).As(nextWaveTimerLabel),
-  });
+  return Box("WaveBanner")
+      .At(anchor::kTop, {0, -190})
+      .Children({
+          kit::Icon("kit/wave", 58).At({0, 62}).Scale(0).As(waveIcon),
+          kit::Text("", theme::Display(42, theme::kBrass), {420, 50}).At({0, 6}).Scale(0).As(waveNumberLabel),
+          kit::Text("", theme::Display(34), {420, 42}).At({0, -38}).Scale(0).As(waveStatusLabel),
+          kit::Text("", theme::Display(22), {420, 60}).At({0, -240}).Scale(0).As(nextWaveTimerLabel),
+      });
 }
 
 Box PlayerHud::BuildHeartGain() {
-  return Box("HeartGain").At(anchor::kTop, {0, -20}).Children({
-      kit::Icon("kit/heart", 64).Scale(0).As(heartIcon),
-      kit::Icon("kit/plus", 40).Scale(0).As(addSymbol),
-  });
+  return Box("HeartGain")
+      .At(anchor::kTop, {0, -20})
+      .Children({
+          kit::Icon("kit/heart", 64).Scale(0).As(heartIcon),
+          kit::Icon("kit/plus", 40).Scale(0).As(addSymbol),
+      });
 }
 
 }  // namespace ww

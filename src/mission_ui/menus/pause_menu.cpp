@@ -38,22 +38,30 @@ PauseMenu& PauseMenu::Create(ObjectRef canvas) {
   };
   box.Children({
       kit::Dimmer(0).As(menu.bgFade),
-      kit::Panel({440, 420}).At({0, -10}).Scale(0).As(menu.pauseMenuMobile).Children({
-          kit::Heading(MenuText("PauseMenu", "title"), 300).At(anchor::kTop, {0, -4}),
-          kit::IconButton("kit/cross", theme::kRed, resume, 48).At(anchor::kTopRight, {-14, -10}).As(menu.closeButton),
-          Switch("kit/music", [&menu](bool on) { menu.SwitchMusic(on); }).At({-88, 118}).As(menu.musicButton),
-          Switch("kit/sound", [&menu](bool on) { menu.SwitchSound(on); }).At({88, 118}).As(menu.soundButton),
-          Box("Divider").At({0, 67}).Size({330, 4}).Image("kit/divider"),
-          wide(MenuText("PauseMenu", "resumeButton"), "kit/play", theme::kGreen, resume)
-              .At({0, 20})
-              .As(menu.resumeButtonMobile),
-          wide(MenuText("PauseMenu", "retryButton"), "kit/retry", theme::kBlue, [&menu] { menu.RetryButtonCallBack(); })
-              .At({0, -58})
-              .As(menu.retryButtonMobile),
-          wide(MenuText("MapMenu", "headQuarters"), "kit/home", theme::kYellow, [&menu] { menu.HqButtonCallBack(); })
-              .At({0, -136})
-              .As(menu.hqButtonMobile),
-      }),
+      kit::Panel({440, 420})
+          .At({0, -10})
+          .Scale(0)
+          .As(menu.pauseMenuMobile)
+          .Children({
+              kit::Heading(MenuText("PauseMenu", "title"), 300).At(anchor::kTop, {0, -4}),
+              kit::IconButton("kit/cross", theme::kRed, resume, 48)
+                  .At(anchor::kTopRight, {-14, -10})
+                  .As(menu.closeButton),
+              Switch("kit/music", [&menu](bool on) { menu.SwitchMusic(on); }).At({-88, 118}).As(menu.musicButton),
+              Switch("kit/sound", [&menu](bool on) { menu.SwitchSound(on); }).At({88, 118}).As(menu.soundButton),
+              Box("Divider").At({0, 67}).Size({330, 4}).Image("kit/divider"),
+              wide(MenuText("PauseMenu", "resumeButton"), "kit/play", theme::kGreen, resume)
+                  .At({0, 20})
+                  .As(menu.resumeButtonMobile),
+              wide(MenuText("PauseMenu", "retryButton"), "kit/retry", theme::kBlue,
+                   [&menu] { menu.RetryButtonCallBack(); })
+                  .At({0, -58})
+                  .As(menu.retryButtonMobile),
+              wide(MenuText("MapMenu", "headQuarters"), "kit/home", theme::kYellow,
+                   [&menu] { menu.HqButtonCallBack(); })
+                  .At({0, -136})
+                  .As(menu.hqButtonMobile),
+          }),
   });
   menu.pauseKey.OnPress("Pause", resume);
   return menu;
@@ -79,7 +87,10 @@ void PauseMenu::Show() {
   if (buttonListMobile.empty()) ListButtons();
   SetActive(true);
   Select(resumeButtonMobile);
-  Sequence(tweenId).Then(ScaleTo(pauseMenuMobile, 1, kPopSeconds)).With(FadeTo(bgFade, kDimmedAlpha, kPopSeconds)).Unscaled();
+  Sequence(tweenId)
+      .Then(ScaleTo(pauseMenuMobile, 1, kPopSeconds))
+      .With(FadeTo(bgFade, kDimmedAlpha, kPopSeconds))
+      .Unscaled();
 }
 
 void PauseMenu::ListButtons() {
@@ -143,11 +154,15 @@ void PauseMenu::ResumeButtonCallBack() {
   if (std::exchange(closing, true)) return;
   globals.resetControls = !globals.gameplayStarted;
   tweenId.Kill();
-  Sequence(tweenId).Then(ScaleTo(pauseMenuMobile, 0, kPopSeconds)).With(FadeTo(bgFade, 0, kPopSeconds)).Unscaled().Call([this] {
-    if (globals.AllowBgMusic) Globals::SetPauseSounds(false);
-    SetTimeScale(resumedTimeScale);
-    SetActive(false);
-  });
+  Sequence(tweenId)
+      .Then(ScaleTo(pauseMenuMobile, 0, kPopSeconds))
+      .With(FadeTo(bgFade, 0, kPopSeconds))
+      .Unscaled()
+      .Call([this] {
+        if (globals.AllowBgMusic) Globals::SetPauseSounds(false);
+        SetTimeScale(resumedTimeScale);
+        SetActive(false);
+      });
 }
 
 void PauseMenu::RetryButtonCallBack() { LeaveMission(ActiveScene()); }

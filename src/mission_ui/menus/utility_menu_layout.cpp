@@ -11,13 +11,14 @@ constexpr float kCardSpacing = 250;
 Box DifficultyCard(std::string_view skin, Color color) {
   Box card = Box(skin).Size({216, 240}).With<CustomButton>();
   CustomButton& button = card.Get<CustomButton>();
-  card.As(button.parent).Children({
-      kit::FocusRing().As(button.focusRing),
-      Box("Card").Stretch().Image("kit/card", color).As(button.mainImage),
-      Box("Badge").At({0, 30}).Scale(0.86f).Rig("difficulty_badge").As(button.skeletonObject),
-      kit::Text("", theme::Display(30), {190, 36}).At({0, -46}).As(button.defaultLabel),
-      DifficultyRewardStats::Build().At({0, -89}),
-  });
+  card.As(button.parent)
+      .Children({
+          kit::FocusRing().As(button.focusRing),
+          Box("Card").Stretch().Image("kit/card", color).As(button.mainImage),
+          Box("Badge").At({0, 30}).Scale(0.86f).Rig("difficulty_badge").As(button.skeletonObject),
+          kit::Text("", theme::Display(30), {190, 36}).At({0, -46}).As(button.defaultLabel),
+          DifficultyRewardStats::Build().At({0, -89}),
+      });
   button.isSkeletonButton = true;
   button.skeletonObject->SetSkin(skin);
   button.skeletonObject->unscaledTime = true;
@@ -33,14 +34,18 @@ Box Control(float x, Box glyph, std::string_view textKey) {
 }
 
 Box ControlHelp() {
-  Box keyboard = Box("Keyboard").Children({
-      Control(-270, kit::MovementKeys(), "fly"),
-      Control(-70, Box("Fire").Children({kit::Icon("kit/mouseLeft", 36).At({-46, 0}), kit::Keycap("Space").At({16, 0})}),
-              "shoot"),
-      Control(80, kit::Icon("kit/mouseRight", 36), "dash"),
-      Control(195, kit::Keycap("V"), "special"),
-      Control(310, kit::Keycap("Esc"), "pause"),
-  });
+  Box keyboard =
+      Box("Keyboard")
+          .Children({
+              Control(-270, kit::MovementKeys(), "fly"),
+              Control(
+                  -70,
+                  Box("Fire").Children({kit::Icon("kit/mouseLeft", 36).At({-46, 0}), kit::Keycap("Space").At({16, 0})}),
+                  "shoot"),
+              Control(80, kit::Icon("kit/mouseRight", 36), "dash"),
+              Control(195, kit::Keycap("V"), "special"),
+              Control(310, kit::Keycap("Esc"), "pause"),
+          });
   Box pad = Box("Pad").Children({
       Control(-270, kit::Icon("kit/padStick", 38), "fly"),
       Control(-90, kit::PadGlyph("kit/padA", "kit/padCross"), "shoot"),
@@ -80,19 +85,26 @@ UtilityMenu& UtilityMenu::Create(ObjectRef canvas) {
   mentor.Get().GetInChildren<Skeleton>()->unscaledTime = true;
 
   screen.Children({
-      Box("Difficulties").At({0, 4}).As(menu.difficultyButtonsContainer).Hidden().Children({
-          rays,
-          DifficultyCard("easy", Color::Hex(0x4fae62)).At({-kCardSpacing, 0}),
-          DifficultyCard("medium", Color::Hex(0x3f86d9)),
-          DifficultyCard("hard", Color::Hex(0xc23a55)).At({kCardSpacing, 0}),
-      }),
-      Box("NoChoice").At({0, 4}).As(menu.noChoiceContainer).Children({
-          Box("Medallion").At({0, 56}).Size({168, 168}).Image("kit/medallion"),
-          mentor,
-          kit::PushButton({.text = MenuText("Controls", "start"), .icon = "kit/play", .size = {280, 68}})
-              .At({0, -82})
-              .As(menu.exitButton),
-      }),
+      Box("Difficulties")
+          .At({0, 4})
+          .As(menu.difficultyButtonsContainer)
+          .Hidden()
+          .Children({
+              rays,
+              DifficultyCard("easy", Color::Hex(0x4fae62)).At({-kCardSpacing, 0}),
+              DifficultyCard("medium", Color::Hex(0x3f86d9)),
+              DifficultyCard("hard", Color::Hex(0xc23a55)).At({kCardSpacing, 0}),
+          }),
+      Box("NoChoice")
+          .At({0, 4})
+          .As(menu.noChoiceContainer)
+          .Children({
+              Box("Medallion").At({0, 56}).Size({168, 168}).Image("kit/medallion"),
+              mentor,
+              kit::PushButton({.text = MenuText("Controls", "start"), .icon = "kit/play", .size = {280, 68}})
+                  .At({0, -82})
+                  .As(menu.exitButton),
+          }),
       kit::Text("", theme::Prose(21), {740, 56}).At({0, 178}).As(menu.briefing),
       heading,
       ControlHelp().At({0, -182}),

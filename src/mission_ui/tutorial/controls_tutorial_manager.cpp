@@ -25,10 +25,14 @@ constexpr float kEnergyMessageSeconds = 3;
 
 /// What to press for one lesson, at the bottom of the screen.
 Box ControlHint(Box glyph, float glyphWidth, std::string_view textKey) {
-  return kit::Plate({glyphWidth + 150, 60}).At(anchor::kBottom, {0, 56}).Hidden().Children({
-      glyph.At({-56, 0}),
-      kit::Text(MenuText("Controls", textKey), theme::Display(26, theme::kBrass), {104, 32}).At({glyphWidth / 2 + 8, 0}),
-  });
+  return kit::Plate({glyphWidth + 150, 60})
+      .At(anchor::kBottom, {0, 56})
+      .Hidden()
+      .Children({
+          glyph.At({-56, 0}),
+          kit::Text(MenuText("Controls", textKey), theme::Display(26, theme::kBrass), {104, 32})
+              .At({glyphWidth / 2 + 8, 0}),
+      });
 }
 
 Box FireGlyph(Picture picture, CustomButton*& button) { return kit::GlyphButton(kit::Icon(picture, 42)).As(button); }
@@ -42,7 +46,8 @@ ControlsTutorialManager& ControlsTutorialManager::Create(ObjectRef canvas) {
   tutorial.td = &box.Get().Add<TutorialDialogue>(TutorialDialoguePopup::Create(box));
 
   const std::string& skip = MenuText("Tutorial", "skipButton");
-  Box keyboardFire = Box("Fire").Children({kit::Icon("kit/mouseLeft", 42).At({-44, 0}), kit::Keycap("Space").At({22, 0})});
+  Box keyboardFire =
+      Box("Fire").Children({kit::Icon("kit/mouseLeft", 42).At({-44, 0}), kit::Keycap("Space").At({22, 0})});
   Box padFire = Box("Fire").Children({
       FireGlyph("kit/padCross", tutorial.fireButtonPS),
       FireGlyph("kit/padA", tutorial.fireButtonXbox),
@@ -52,11 +57,18 @@ ControlsTutorialManager& ControlsTutorialManager::Create(ObjectRef canvas) {
       ControlHint(kit::Icon("kit/padStick", 44), 44, "fly").As(tutorial.JoyStickObject),
       ControlHint(keyboardFire, 124, "shoot").As(tutorial.mouseControlObjects),
       ControlHint(padFire, 44, "shoot").As(tutorial.padFireHint),
-      kit::PushButton({.text = skip, .size = {96, 44}}).At(anchor::kTopRight, {-62, -38}).As(tutorial.skipButton).Hidden(),
-      kit::Plate({106, 46}).At(anchor::kTopRight, {-62, -38}).As(tutorial.skipIndicatorController).Hidden().Children({
-          kit::PadGlyph("kit/padB", "kit/padCircle", 30).At({-30, 0}),
-          kit::Text(skip, theme::Display(18), {56, 24}).At({16, 0}),
-      }),
+      kit::PushButton({.text = skip, .size = {96, 44}})
+          .At(anchor::kTopRight, {-62, -38})
+          .As(tutorial.skipButton)
+          .Hidden(),
+      kit::Plate({106, 46})
+          .At(anchor::kTopRight, {-62, -38})
+          .As(tutorial.skipIndicatorController)
+          .Hidden()
+          .Children({
+              kit::PadGlyph("kit/padB", "kit/padCircle", 30).At({-30, 0}),
+              kit::Text(skip, theme::Display(18), {56, 24}).At({16, 0}),
+          }),
   });
   return tutorial;
 }
@@ -185,7 +197,8 @@ void ControlsTutorialManager::ShowHints() {
   fireButtonPS->SetActive(kit::PadHasShapes());
   fireButtonXbox->SetActive(!kit::PadHasShapes());
 
-  const bool skippable = playBegan && !globals.introComplete && (globals.isAssistMode || !globals.isGameInTutorialState);
+  const bool skippable =
+      playBegan && !globals.introComplete && (globals.isAssistMode || !globals.isGameInTutorialState);
   skipButton->SetActive(skippable && device != Device::kPad);
   skipIndicatorController->SetActive(skippable && device == Device::kPad);
 }

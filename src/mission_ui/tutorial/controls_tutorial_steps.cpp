@@ -100,8 +100,9 @@ void ControlsTutorialManager::LaterInThisStep(float seconds, Callback callback) 
 
 void ControlsTutorialManager::LevelPlane(float seconds) {
   const float heading = Plane().RotationInDegrees();
-  Interpolate(heading, heading > 180 ? 360 : 0, seconds, [](float now) { Plane().playerMovement->RotatePlayer(now); })
-      .Play(*this);
+  Interpolate(heading, heading > 180 ? 360 : 0, seconds, [](float now) {
+    Plane().playerMovement->RotatePlayer(now);
+  }).Play(*this);
 }
 
 void ControlsTutorialManager::HoldFire() {
@@ -157,7 +158,9 @@ void ControlsTutorialManager::CelebrateTower() {
   LaterInThisStep(2, [this] {
     Plane().TurnOnBoost(true, true);
     LevelPlane(1);
-    MoveBy(Plane(), {0.3f, 0.2f}, 1).Ease(kInOutSine).Play(Plane().tweenId).Call([] { Plane().TurnOnBoost(false, true); });
+    MoveBy(Plane(), {0.3f, 0.2f}, 1).Ease(kInOutSine).Play(Plane().tweenId).Call([] {
+      Plane().TurnOnBoost(false, true);
+    });
   });
   LaterInThisStep(7, [this] { td->HideDialogue(); });
   Later(8.5f, [this] { TeachAimAssist(); });
@@ -221,7 +224,8 @@ void ControlsTutorialManager::SummonSidekicks() {
   globals.unlockTapShoot = false;
   SetTimeScale(0.3f);
 
-  const Sidekicks sidekicks = {Director().SpawnSidekick(SidekickType::ZidEdaru), Director().SpawnSidekick(SidekickType::Rockem),
+  const Sidekicks sidekicks = {Director().SpawnSidekick(SidekickType::ZidEdaru),
+                               Director().SpawnSidekick(SidekickType::Rockem),
                                Director().SpawnSidekick(SidekickType::Strummel)};
   for (Sidekick* sidekick : sidekicks) {
     if (sidekick) sidekick->SetActive(false);

@@ -37,7 +37,8 @@ constexpr HintText kHintTexts[] = {
 
 const std::string& WordsOf(Hint hint) {
   const HintText& text = *std::ranges::find(kHintTexts, hint, &HintText::hint);
-  return GetInput().ActivePad() && !text.padKey.empty() ? MenuText("Tutorial", text.padKey) : MenuText("NewFTUE", text.key);
+  return GetInput().ActivePad() && !text.padKey.empty() ? MenuText("Tutorial", text.padKey)
+                                                        : MenuText("NewFTUE", text.key);
 }
 
 }  // namespace
@@ -48,14 +49,26 @@ TutorialDialoguePopup& TutorialDialoguePopup::Create(ObjectRef parent) {
   Box box = Box("Hint").In(parent).At(anchor::kTop, {-88, -68}).With<TutorialDialoguePopup>();
   TutorialDialoguePopup& popup = box.Get<TutorialDialoguePopup>();
   box.Children({
-      Box("Bubble").Pivot(anchor::kLeft).At({62, 0}).Size({384, 112}).Scale(0).Group(0).As(popup.dialoguePopUp).Children({
-          Box("Body").Stretch().Image("kit/bubble"),
-          Box("Tail").At(anchor::kLeft, {-10, -6}).Scale({0.62f, 0.8f}).Image("kit/bubbleTail"),
-          kit::Text("", theme::Prose(20, theme::kInk), {348, 90}).At({0, 2}).As(popup.textLabel),
-      }),
-      Box("Guide").Size({88, 88}).Image("kit/medallion").As(popup.character).Hidden().Children({
-          portraits::Face(portraits::kMerlin, 64).At({0, -3}),
-      }),
+      Box("Bubble")
+          .Pivot(anchor::kLeft)
+          .At({62, 0})
+          .Size({384, 112})
+          .Scale(0)
+          .Group(0)
+          .As(popup.dialoguePopUp)
+          .Children({
+              Box("Body").Stretch().Image("kit/bubble"),
+              Box("Tail").At(anchor::kLeft, {-10, -6}).Scale({0.62f, 0.8f}).Image("kit/bubbleTail"),
+              kit::Text("", theme::Prose(20, theme::kInk), {348, 90}).At({0, 2}).As(popup.textLabel),
+          }),
+      Box("Guide")
+          .Size({88, 88})
+          .Image("kit/medallion")
+          .As(popup.character)
+          .Hidden()
+          .Children({
+              portraits::Face(portraits::kMerlin, 64).At({0, -3}),
+          }),
   });
   popup.character->GetInChildren<Skeleton>()->unscaledTime = true;
   return popup;

@@ -38,9 +38,12 @@ Box PadGlyph(Picture lettered, Picture shaped, float size) {
 }
 
 Box PadTrigger(std::string_view legend) {
-  return Box("Trigger").Size({48, 34}).Image("kit/padShoulder").Children({
-      Text(legend, {.size = 17, .color = theme::kInk}, {36, 22}).At({0, -1}),
-  });
+  return Box("Trigger")
+      .Size({48, 34})
+      .Image("kit/padShoulder")
+      .Children({
+          Text(legend, {.size = 17, .color = theme::kInk}, {36, 22}).At({0, -1}),
+      });
 }
 
 Box MovementKeys() {

@@ -17,9 +17,13 @@ Box ButtonBody(std::string_view name, Vec2 size, Color color, std::function<void
           FocusRing().As(button.focusRing).Stretch({-kFocusMargin, -kFocusMargin - kButtonDepth / 2}).At(below / 2),
           Box("Shadow").Stretch().At(below).Image("kit/buttonBase", theme::kInk),
           Box("Base").Stretch().At(below).Image("kit/buttonBase").As(button.baseImage),
-          Box("Face").Stretch().Image("kit/button").As(button.mainImage).Children({
-              Box("Gloss").Anchors({0, 1}, {1, 1}).Size({-12, 16}).At({0, -13}).Image("kit/buttonGloss"),
-          }),
+          Box("Face")
+              .Stretch()
+              .Image("kit/button")
+              .As(button.mainImage)
+              .Children({
+                  Box("Gloss").Anchors({0, 1}, {1, 1}).Size({-12, 16}).At({0, -13}).Image("kit/buttonGloss"),
+              }),
       });
   button.SetButtonColor(color);
   button.defaultAction = std::move(action);
@@ -35,9 +39,12 @@ Box Plate(Vec2 size) { return Box("Plate").Size(size).Image("kit/plate"); }
 Box Well(Vec2 size) { return Box("Well").Size(size).Image("kit/well"); }
 
 Box Heading(std::string_view text, float width) {
-  return Box("Heading").Size({width, 64}).Image("kit/ribbon").Children({
-      Box("Title").At({0, 5}).Size({width - 84, 38}).Text(text, theme::Display(28)),
-  });
+  return Box("Heading")
+      .Size({width, 64})
+      .Image("kit/ribbon")
+      .Children({
+          Box("Title").At({0, 5}).Size({width - 84, 38}).Text(text, theme::Display(28)),
+      });
 }
 
 Box Dimmer(float alpha) { return Box("Dimmer").Stretch().Fill(theme::kNight.WithAlpha(alpha)).Blocker(); }
@@ -50,14 +57,19 @@ Box Counter(Picture icon, Label*& number, Vec2 size, Color color) {
   const Vec2 room{size.x - size.y - 6, size.y};
   return Box("Counter").Size(size).Children({
       Icon(icon, size.y).At(anchor::kLeft, {size.y / 2, 0}),
-      Text("", theme::Display(size.y * 0.78f, color, Align::kLeft), room).At(anchor::kRight, {-room.x / 2, 0}).As(number),
+      Text("", theme::Display(size.y * 0.78f, color, Align::kLeft), room)
+          .At(anchor::kRight, {-room.x / 2, 0})
+          .As(number),
   });
 }
 
 Box Bar(float width, Color color, Image*& fill) {
-  return Box("Bar").Size({width, 24}).Image("kit/barTrack").Children({
-      Box("Fill").Stretch({4, 4}).Image("kit/barFill", color).As(fill),
-  });
+  return Box("Bar")
+      .Size({width, 24})
+      .Image("kit/barTrack")
+      .Children({
+          Box("Fill").Stretch({4, 4}).Image("kit/barFill", color).As(fill),
+      });
 }
 
 Box Keycap(std::string_view legend) {
