@@ -1,9 +1,29 @@
+#include "bosses/boss_entry.h"
 #include "core/templates.h"
 
 namespace ww {
 
-std::span<const EnemyData> BossTemplates() { return {}; }
+std::span<const EnemyData> BossTemplates() {
+  static const std::vector<EnemyData> templates = {
+      // Events 1 to 3, and 7.
 
-std::span<const TemplateData> BossObjectTemplates() { return {}; }
+      // Events 4 to 6, and 8.
+
+      // The dragons and the bots.
+
+      // The second island.
+  };
+  return templates;
+}
+
+std::span<const TemplateData> BossObjectTemplates() {
+  static constexpr TemplateData kTemplates[] = {
+      ObjectTemplate<BossEntry>("BossEntry"),
+      {"BossEntryLabel", &BossEntry::CreateLabel},
+      {"HeartExplosion", &BossEntry::CreateHeartExplosion},
+      {"WaterEntry", &BossEntry::CreateWaterEntry},
+  };
+  return kTemplates;
+}
 
 }  // namespace ww

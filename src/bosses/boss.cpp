@@ -1,0 +1,42 @@
+#include "bosses/boss.h"
+
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/mission_manager.h"
+#include "core/observer.h"
+#include "enemies/end_of_frame.h"
+#include "enemies/steering.h"
+
+namespace ww {
+
+void Boss::InitBossStats(int defaultBossNumber) {
+  isBoss = true;
+  allowRelocate = false;
+  SetStats(BossStats(Mission().missionType == MissionType::Boss ? Mission().missionBossNumber : defaultBossNumber));
+}
+
+void Boss::ReportPosition(Vec2 fromRoot) const { globals.bossPosition = Position().xy() + fromRoot; }
+
+void Boss::AnnouncePhase() { Observer::DispatchCustomEvent(events::kChangeBossState); }
+
+bool Boss::IsPlayerOnTheLeft() const { return PlayerPosition().x < Position().x; }
+
+void Boss::SetRootScaleX(float x) { enemySprite->FindBone("root").SetScaleX(x); }
+
+void Boss::PlayThenLoop(std::string_view once, std::string_view loop) {
+  enemySprite->Play(once);
+  enemySprite->Queue(loop, kLoop);
+}
+
+void Boss::LeaveListAtEndOfFrame() {
+  AtEndOfFrame(*this, [this] { LeaveEnemyList(); });
+}
+
+Routine Boss::PlayExplosions(ExplosionChain chain) {
+  for (int played = 0; played < chain.count; ++played) {
+    co_await Seconds{chain.interval};
+    Explode(chain.type, Position().xy() + chain.offset, chain.scale, 1, chain.spread);
+  }
+}
+
+}  // namespace ww

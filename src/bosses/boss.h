@@ -1,0 +1,44 @@
+#pragma once
+
+#include "enemies/enemy.h"
+
+namespace ww {
+
+/// What the bosses share. The staging, not the boss, applies the difficulty and makes the banner and the health bar.
+///
+/// A boss's `SetUp` begins with `InitBossStats` and ends by setting `scheduleUpdate`; its `Tick` does nothing without
+/// that flag, and calls `ReportPosition`. Its `Destroy` plays the death, and then calls `Enemy::Destroy`.
+class Boss : public Enemy {
+ protected:
+  struct ExplosionChain {
+    ExplosionType type = ExplosionTypeAir2;
+    int count = 1;
+    /// Seconds before each, the first included.
+    float interval = 0;
+    /// From wherever the boss then is.
+    Vec2 offset = {};
+    float scale = 1;
+    float spread = 0;
+  };
+
+  /// Makes it a boss, with the record of the mission's boss number; outside boss missions, with that of its own.
+  void InitBossStats(int defaultBossNumber);
+  /// Tells the camera where to look.
+  void ReportPosition(Vec2 fromRoot = {}) const;
+  /// Tells the boss's health bar that a new phase has begun.
+  static void AnnouncePhase();
+
+  bool IsPlayerOnTheLeft() const;
+  /// -1 when the plane is to the left, else 1.
+  float SideOfPlayer() const { return IsPlayerOnTheLeft() ? -1.0f : 1.0f; }
+  /// Mirrors the drawing through its "root" bone: 1 as drawn, -1 the other way.
+  void SetRootScaleX(float x);
+  /// Plays one animation and then loops another.
+  void PlayThenLoop(std::string_view once, std::string_view loop);
+
+  /// For a death that takes time: shots and the aim assist leave it alone from the end of this frame.
+  void LeaveListAtEndOfFrame();
+  Routine PlayExplosions(ExplosionChain chain);
+};
+
+}  // namespace ww
