@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/game_data.h"
+#include "core/game_shared_data.h"
+#include "core/globals.h"
+#include "core/mission_manager.h"
+#include "core/store_keys.h"
+#include "core/volcano_mission.h"
+#include "enemies/enemy.h"
+#include "mission_ui/ending/game_over_menu_manager.h"
+#include "mission_ui/menus/pause_menu.h"
+#include "player/player_controller.h"
+#include "stage/bullet_child_effect.h"
+#include "support/test_game.h"
+
+namespace ww {
+namespace {
+
+using enum GamePlayMode;
+
+constexpr int kBossMission = 2;
+constexpr int kVolcanoMission = 28;
+
+bool EndScreenIsOpen() { return Director().gameOverMenu->gameOverMobile->IsActive(); }
+
+TEST(Winning, PaysAndStarsByDifficultyAndOpensTheEndScreen) {
+  for (const auto& [difficulty, halves, stars] : {std::tuple{Easy, 1, 2}, {Medium, 2, 2}, {Hard, 4, 3}}) {
+    TestGame game({.mission = 1, .difficulty = difficulty, .quiet = true, .stored = {{"MissionStars1", 2}}});
+    for (int kill = 0; kill < Mission().totalPointsRequired; ++kill) game.Kill(game.Spawn("DRANVIK1", {8, 5}));
+    EXPECT_EQ(Director().coinsThisRun, Mission().rewardInCoins * halves / 2);
+
+    game.Wait(4.8f);
+    EXPECT_FALSE(EndScreenIsOpen());
+    EXPECT_EQ(game.store.GetInt("MissionStars1"), stars);
+    EXPECT_EQ(game.store.Has(keys::kShowMissionStarUnlock), stars > 2);
+    EXPECT_TRUE(game.WaitUntil(EndScreenIsOpen, 2));
+    EXPECT_TRUE(Director().gameOverMenu->isBossDefeated);
+    EXPECT_THAT(game.Misses(), testing::IsEmpty());
+  }
+}
+
+TEST(Losing, ACrashOpensTheEndScreenAndCannotTurnIntoAWin) {
+  for (const int mission : {1, kBossMission}) {
+    TestGame game({.mission = mission, .quiet = true});
+    game.LoseMission();
+    game.WinMission();
+    EXPECT_FALSE(globals.isMissionComplete);
+    // The boss speaks first, and each line waits for a key.
+    EXPECT_TRUE(game.WaitUntil([&] { return EndScreenIsOpen() || (game.Press(Key::kEnter), false); }, 15)) << mission;
+    EXPECT_FALSE(Director().gameOverMenu->isBossDefeated);
+    EXPECT_EQ(game.store.GetInt(keys::MissionStars(mission)), 0);
+  }
+}
+
+TEST(Hearts, AnEndCostsOneFromMissionEightButNeverLeavesADebt) {
+  for (const bool win : {true, false}) {
+    for (const auto& [mission, before, after] : {std::tuple{7, 3, 3}, {9, 3, 2}, {9, 0, 0}, {TestGame::kSurvival, 3, 3}}) {
+      TestGame game({.mission = mission, .quiet = true, .hearts = before});
+      for (int repeat = 0; repeat < 2; ++repeat) win ? Mission().MissionComplete() : Mission().MissionFailed();
+      EXPECT_EQ(game.Hearts(), after) << "mission " << mission << (win ? " won" : " lost");
+    }
+  }
+}
+
+TEST(Starting, SurvivalAfterALostBossFightStillGetsItsControls) {
+  TestGame game({.mission = kBossMission, .quiet = true});
+  EXPECT_FALSE(globals.gameplayStarted);
+  game.LoseMission();
+  game.EnterMission(TestGame::kSurvival);
+  game.StartMission();
+  EXPECT_TRUE(globals.gameplayStarted);
+}
+
+TEST(Starting, TheFirstFlightIgnoresWhatWasPlayedBefore) {
+  TestGame game({.mission = TestGame::kSurvival, .difficulty = Hard, .quiet = true});
+  game.EnterMission(0);
+  EXPECT_EQ(globals.gameModeType, Medium);
+  EXPECT_EQ(Plane().stats.consumption, 0);
+  EXPECT_FALSE(Director().levelSidekick);
+}
+
+TEST(Starting, OnlyAnOwnedSidekickFliesAlong) {
+  for (const int owned : {0, 1}) {
+    TestGame game({.mission = 1, .stored = {{keys::kCategory5, 2}, {"Fixit", owned}}});
+    EXPECT_EQ(std::ssize(Pools().sidekicksList), owned);
+  }
+}
+
+TEST(Pausing, WorksOnlyDuringPlay) {
+  TestGame game({.mission = 1, .start = false, .quiet = true});
+  const auto pauses = [&] {
+    Director().OnPauseGame();
+    return Director().pauseMenu->IsActive();
+  };
+  EXPECT_FALSE(pauses());
+  game.StartMission();
+  game.Press(Key::kEscape);
+  EXPECT_EQ(TimeScale(), 0);
+  Director().pauseMenu->ResumeButtonCallBack();
+  game.Wait(1);
+  game.WinMission();
+  EXPECT_FALSE(pauses());
+}
+
+TEST(Fillers, KeepComingUntilTheMissionIsWon) {
+  TestGame game({.mission = 1, .quiet = true});
+  Director().SpawnFillerEnemies(0);
+  EXPECT_TRUE(game.WaitUntil([] { return globals.numberOfEnemies >= 3; }, 20));
+  game.WinMission();
+  const int atTheWin = globals.numberOfEnemies;
+  EXPECT_FALSE(game.WaitUntil([&] { return globals.numberOfEnemies > atTheWin; }, 4));
+}
+
+TEST(Volcano, ItsClockWaitsForTheDifficulty) {
+  TestGame game({.mission = kVolcanoMission, .start = false, .quiet = true});
+  const int seconds = Mission().totalPointsRequired;
+  game.Wait(20);
+  game.StartMission(Easy);
+  globals.DONTDIE = Plane().dontDie = true;
+  game.Wait(static_cast<float>(seconds / 2 - 2));
+  EXPECT_FALSE(globals.isMissionComplete);
+  game.Wait(2.5f);
+  EXPECT_TRUE(globals.isMissionComplete);
+}
+
+TEST(Volcano, DropsNoFireballThatCouldNotBeSeen) {
+  TestGame game({.mission = kVolcanoMission, .quiet = true});
+  Director().volcanoMission->RainOfFire();
+  EXPECT_EQ(Pools().enemyBulletInUse.size(), 1u);
+  while (Pools().fireballEffectList.Take()) {}
+  Director().volcanoMission->RainOfFire();
+  EXPECT_EQ(Pools().enemyBulletInUse.size(), 1u);
+}
+
+}  // namespace
+}  // namespace ww
