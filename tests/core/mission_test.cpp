@@ -9,6 +9,7 @@
 #include "core/volcano_mission.h"
 #include "enemies/enemy.h"
 #include "mission_ui/ending/game_over_menu_manager.h"
+#include "mission_ui/ending/game_over_mobile.h"
 #include "mission_ui/menus/pause_menu.h"
 #include "player/player_controller.h"
 #include "stage/bullet_child_effect.h"
@@ -47,7 +48,7 @@ TEST(Losing, ACrashOpensTheEndScreenAndCannotTurnIntoAWin) {
     game.WinMission();
     EXPECT_FALSE(globals.isMissionComplete);
     // The boss speaks first, and each line waits for a key.
-    EXPECT_TRUE(game.WaitUntil([&] { return EndScreenIsOpen() || (game.Press(Key::kEnter), false); }, 15)) << mission;
+    EXPECT_TRUE(game.WaitUntil([&] { return EndScreenIsOpen() || (game.Press(Key::kReturn), false); }, 15)) << mission;
     EXPECT_FALSE(Director().gameOverMenu->isBossDefeated);
     EXPECT_EQ(game.store.GetInt(keys::MissionStars(mission)), 0);
   }
