@@ -59,7 +59,7 @@ Bomb& HangingBomb(Vec2 position) {
   bomb.Init();
   bomb.SetEnabled(false);
   bomb.SetPosition(position);
-  bomb.isDestructable = true;
+  bomb.isDestructable = bomb.isCollidable = true;
   bomb.damage = 40;
   return bomb;
 }
