@@ -20,7 +20,8 @@ Vec2 RandomPlace() { return {RandomRange(-40, 40), RandomRange(-3, 12)}; }
 Vec2 PlaceBetweenEnemies() {
   for (;;) {
     const Vec2 place = RandomPlace();
-    if (std::ranges::none_of(Pools().enemyList, [&](Enemy* enemy) { return enemy->CheckCollision(place); })) return place;
+    if (std::ranges::none_of(Pools().enemyList, [&](Enemy* enemy) { return enemy->CheckCollision(place); }))
+      return place;
   }
 }
 
@@ -29,7 +30,8 @@ void HitResolver(benchmark::State& state) {
   Store store;
   Game game({}, store);
   game.world.EnterScene(kGameplayScene);
-  for (int count = 0; count < kEnemies; ++count) Director().SpawnEnemy(Format("DRANVIK{}", count % 5 + 1), RandomPlace());
+  for (int count = 0; count < kEnemies; ++count)
+    Director().SpawnEnemy(Format("DRANVIK{}", count % 5 + 1), RandomPlace());
   for (int count = 0; count < kShots; ++count) Pools().TakePlayerBullet()->SetPosition(PlaceBetweenEnemies());
 
   for (auto step : state) Hits().Update();

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Vec3 kVolcanoPosition{0, -5.82f, 9.8f};
 constexpr float kVolcanoScale = 8;
+constexpr int kOverEveryProp = 1000;
 constexpr float kRainInterval = 5;
 constexpr float kRainHeight = 1850_pt;
 constexpr float kRainScatter = 800_pt;
@@ -27,9 +28,8 @@ constexpr float kFireballRadius = 120_pt;
 VolcanoMission& VolcanoMission::Create() {
   Assembly assembly;
   VolcanoMission& mission = NewObject("VolcanoMission").Add<VolcanoMission>();
-  mission.object.layer = ObjectLayer::kBackgroundLayer;
   mission.volcano = &mission.object.AddChild<Skeleton>("Volcano", "mission_volcano");
-  mission.volcano->SetSorting(SortingLayer::kPropLayer2, 100);
+  mission.volcano->SetSorting(SortingLayer::kPropLayer1, kOverEveryProp);
   return mission;
 }
 

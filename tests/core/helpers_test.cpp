@@ -11,7 +11,8 @@ namespace ww {
 namespace {
 
 TEST(Angles, TurnTheShortWayAndStopAtTheTarget) {
-  const float cases[][4] = {{370, 370, 5, 370}, {350, 10, 5, 355}, {350, 10, 30, 10}, {0, 180, 5, 5}, {180, 0, 5, 175}, {2, 350, 5, 357}};
+  const float cases[][4] = {{370, 370, 5, 370}, {350, 10, 5, 355}, {350, 10, 30, 10},
+                            {0, 180, 5, 5},     {180, 0, 5, 175},  {2, 350, 5, 357}};
   for (const auto& [current, target, step, expected] : cases) {
     EXPECT_FLOAT_EQ(Globals::MoveAngleTowards(current, target, step), expected) << current << " to " << target;
   }
@@ -95,7 +96,8 @@ TEST(ContentSizeFitter, GrowsWithItsContentExceptWhereLocked) {
 TEST(SmallBehaviours, AFlipBookWrapsAndASecondFrameCounterLeaves) {
   TestWorld world;
   Sprite& sprite = NewObject("Book").Add<Sprite>();
-  sprite.object.Add<MaterialSpriteAnimation>(sprite, std::vector<Picture>{"transitions/iris", "transitions/ring"}, 0.5f);
+  sprite.object.Add<MaterialSpriteAnimation>(sprite, std::vector<Picture>{"transitions/iris", "transitions/ring"},
+                                             0.5f);
   const Handle<FrameCounter> first = &FrameCounter::Create();
   const Handle<FrameCounter> second = &FrameCounter::Create();
 

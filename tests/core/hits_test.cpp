@@ -247,7 +247,8 @@ TEST(Pickups, WhatSurvivalEarnsOutlastsQuitting) {
 
 TEST(Pools, NeverGrow) {
   Battle game;
-  while (Pools().TakeEnemyBullet()) {}
+  while (Pools().TakeEnemyBullet()) {
+  }
   EXPECT_EQ(std::ssize(Pools().enemyBulletInUse), Pools().enemyBulletPool.Size());
   Pools().ClearEnemyBullets();
   game.Step();

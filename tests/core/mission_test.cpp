@@ -56,7 +56,8 @@ TEST(Losing, ACrashOpensTheEndScreenAndCannotTurnIntoAWin) {
 
 TEST(Hearts, AnEndCostsOneFromMissionEightButNeverLeavesADebt) {
   for (const bool win : {true, false}) {
-    for (const auto& [mission, before, after] : {std::tuple{7, 3, 3}, {9, 3, 2}, {9, 0, 0}, {TestGame::kSurvival, 3, 3}}) {
+    for (const auto& [mission, before, after] :
+         {std::tuple{7, 3, 3}, {9, 3, 2}, {9, 0, 0}, {TestGame::kSurvival, 3, 3}}) {
       TestGame game({.mission = mission, .quiet = true, .hearts = before});
       for (int repeat = 0; repeat < 2; ++repeat) win ? Mission().MissionComplete() : Mission().MissionFailed();
       EXPECT_EQ(game.Hearts(), after) << "mission " << mission << (win ? " won" : " lost");
@@ -129,7 +130,8 @@ TEST(Volcano, DropsNoFireballThatCouldNotBeSeen) {
   TestGame game({.mission = kVolcanoMission, .quiet = true});
   Director().volcanoMission->RainOfFire();
   EXPECT_EQ(Pools().enemyBulletInUse.size(), 1u);
-  while (Pools().fireballEffectList.Take()) {}
+  while (Pools().fireballEffectList.Take()) {
+  }
   Director().volcanoMission->RainOfFire();
   EXPECT_EQ(Pools().enemyBulletInUse.size(), 1u);
 }

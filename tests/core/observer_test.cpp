@@ -6,7 +6,8 @@ namespace ww {
 namespace {
 
 struct ObserverTest : testing::Test {
-  void Listen(const Tracked& owner, std::string_view event, char mark, const std::function<void()>& then = [] {}) {
+  void Listen(
+      const Tracked& owner, std::string_view event, char mark, const std::function<void()>& then = [] {}) {
     Observer::RegisterCustomEvent(owner, event, [this, mark, then] {
       heard += mark;
       then();

@@ -11,7 +11,9 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-PList Read(std::string_view body) { return PList::FromText("Sample.plist", Format("<plist><dict>{}</dict></plist>", body)); }
+PList Read(std::string_view body) {
+  return PList::FromText("Sample.plist", Format("<plist><dict>{}</dict></plist>", body));
+}
 
 TEST(PList, ReadsEveryKindInFileOrder) {
   const PList list = Read(R"(
@@ -36,8 +38,13 @@ TEST(PList, ReadsEveryKindInFileOrder) {
 }
 
 TEST(PList, ConvertsNumbersWithHalvesToEven) {
-  const std::pair<std::string_view, int> cases[] = {{"<real>2.5</real>", 2}, {"<real>3.5</real>", 4}, {"<real>-0.6</real>", -1}, {"<true/>", 1}, {"<integer>2147483647</integer>", 2147483647}};
-  for (const auto& [value, expected] : cases) EXPECT_EQ(Read(Format("<key>n</key>{}", value)).Int("n"), expected) << value;
+  const std::pair<std::string_view, int> cases[] = {{"<real>2.5</real>", 2},
+                                                    {"<real>3.5</real>", 4},
+                                                    {"<real>-0.6</real>", -1},
+                                                    {"<true/>", 1},
+                                                    {"<integer>2147483647</integer>", 2147483647}};
+  for (const auto& [value, expected] : cases)
+    EXPECT_EQ(Read(Format("<key>n</key>{}", value)).Int("n"), expected) << value;
 }
 
 TEST(PList, ErrorsNameTheFileAndTheKey) {
@@ -54,8 +61,10 @@ TEST(PList, ErrorsNameTheFileAndTheKey) {
   };
   for (const auto& [body, problem] : cases) {
     const std::string nested = Format("<key>Boss</key><dict>{}</dict>", body);
-    EXPECT_THAT([&] { Read(nested)["Boss"].Int("hp"); },
-                ThrowsMessage<DataError>(testing::AllOf(HasSubstr("Sample.plist: Boss/hp"), HasSubstr(std::string(problem))))) << body;
+    EXPECT_THAT(
+        [&] { Read(nested)["Boss"].Int("hp"); },
+        ThrowsMessage<DataError>(testing::AllOf(HasSubstr("Sample.plist: Boss/hp"), HasSubstr(std::string(problem)))))
+        << body;
   }
   EXPECT_THROW(Read("<key>n</key><real>1</real>").ExactInt("n"), DataError);
   EXPECT_THROW(PList::FromText("Sample.plist", "<plist><array/></plist>"), DataError);

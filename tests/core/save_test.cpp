@@ -46,9 +46,10 @@ TEST(SaveRecord, ANewGameKeepsOnlySettingsHeartsAndRecords) {
 
   std::vector<std::string> left;
   for (const auto& [key, value] : game.store.All()) left.push_back(key);
-  EXPECT_THAT(left, testing::UnorderedElementsAre("WARMACHINE", "TheRedDevil", "Category1", "Category2", "Category3", "Category5",
-      "PlayerHearts", "MusicState", "firstLaunch", "DashTutorial", "dashTutorialTime", "maxTimeSurvivalMode",
-      "totalKillsSurvivalMode", "totalWavesSurvivalMode"));
+  EXPECT_THAT(left, testing::UnorderedElementsAre("WARMACHINE", "TheRedDevil", "Category1", "Category2", "Category3",
+                                                  "Category5", "PlayerHearts", "MusicState", "firstLaunch",
+                                                  "DashTutorial", "dashTutorialTime", "maxTimeSurvivalMode",
+                                                  "totalKillsSurvivalMode", "totalWavesSurvivalMode"));
 
   // The plane that was equipped is no longer owned.
   Save().ReadData();
@@ -95,7 +96,8 @@ TEST(ShopCounters, CountWhatIsStrictlyAffordableOrNewlyUnlocked) {
   const int upgrade = ItemPrice(Design().GetShopItem(keys::kCategory1, 0), 2);
   EXPECT_EQ(Design().CalculateItemsAvailableInShop(upgrade), 0);
   EXPECT_EQ(Design().CalculateItemsAvailableInShop(upgrade + 1), 1);
-  EXPECT_EQ(Design().CalculateItemsAvailableInShop(1'000'000), 12) << "all but the first plane, which is at its top level";
+  EXPECT_EQ(Design().CalculateItemsAvailableInShop(1'000'000), 12)
+      << "all but the first plane, which is at its top level";
 
   Save().sideKickUnlocked = 2;
   game.store.SetInt(keys::Item(SidekickType::ZidEdaru), 1);
@@ -117,14 +119,16 @@ TEST(DesignData, ABadMissionStopsTheLaunchAndIsNamed) {
   const std::string text(std::istreambuf_iterator<char>(original), {});
 
   const std::string_view cases[][3] = {
-      {"<key>Background</key><integer>14<", "<key>Background</key><integer>15<", "GameData.plist: MissionData/Mission0/Background"},
+      {"<key>Background</key><integer>14<", "<key>Background</key><integer>15<",
+       "GameData.plist: MissionData/Mission0/Background"},
       {"<string>Volcano<", "<string>Volcanoe<", "GameData.plist: MissionData/Mission28/Type"},
       {"<key>boss12<", "<key>boss13<", "GameData.plist: BossData/boss12"},
   };
   for (const auto& [good, bad, message] : cases) {
     std::ofstream(folder / "GameData.plist") << std::string(text).replace(text.find(good), good.size(), bad);
     Store store;
-    EXPECT_THAT([&] { Game({.dataDir = folder}, store); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(std::string(message))));
+    EXPECT_THAT([&] { Game({.dataDir = folder}, store); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(std::string(message))));
   }
   fs::remove_all(folder);
 }

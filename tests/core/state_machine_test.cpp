@@ -16,7 +16,9 @@ struct Logged : State {
   void WillExitWithNextState(State&) override { log += {'-', kName}; }
   void UpdateState() override { log += kName; }
   // Also notes which state the machine calls current meanwhile.
-  void DidEnterWithPreviousState(State*) override { log += {'+', kName, GetStateMachine()->GetState()->GetStateType()[0]}; }
+  void DidEnterWithPreviousState(State*) override {
+    log += {'+', kName, GetStateMachine()->GetState()->GetStateType()[0]};
+  }
 
   std::string& log;
   char name = kName;
@@ -42,7 +44,10 @@ TEST(StateMachine, EnterAsksTheCurrentStateAndSetDoesNot) {
   EXPECT_TRUE(machine.SetState<Open>());
   machine.UpdateWithDeltaTime();
   EXPECT_TRUE(machine.EnterState<Closed>());
-  EXPECT_EQ(log, "-c+oc" "o" "-o+co");
+  EXPECT_EQ(log,
+            "-c+oc"
+            "o"
+            "-o+co");
 }
 
 }  // namespace
