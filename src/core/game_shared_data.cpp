@@ -49,7 +49,7 @@ template <class Missile>
 void FillMissilePool(Pool<Missile>& pool, int size, Object& container) {
   pool.Fill(size, [&](int index) -> Missile& {
     Missile& missile = Missile::Create(container);
-    missile.missileSprite->SetSorting(SortingLayer::kEnemies, index);
+    missile.missileSprite->sortingOrder += index;
     return missile;
   });
 }

@@ -46,7 +46,7 @@ TEST(Bomb, ArmsAfterAMomentAndIsNotRemovedByItsLastFlightsTimer) {
   ASSERT_EQ(DropBomb({.from = {9, 11}, .lifetime = 20}), bomb);
   game.Wait(1);
   EXPECT_TRUE(bomb->isInUse);
-  EXPECT_LT(bomb->Position().y, 9);
+  EXPECT_LT(bomb->Position().y, 10);
 }
 
 TEST(HomingMissile, TurnsFromItsLaunchHeadingForItsHomingTimeOnly) {

@@ -11,13 +11,13 @@
 
 namespace ww {
 
-/// An empty sky with a plane in it that hangs still, never heals and outlasts any test.
+/// An empty sky with a plane in it that has no helpers, hangs still, never heals and outlasts any test.
 class FiringRange : public TestGame {
  public:
   static constexpr Vec2 kPlane{0, 3};
 
   explicit FiringRange(int mission = 1, GamePlayMode difficulty = GamePlayMode::Medium)
-      : TestGame({.mission = mission, .difficulty = difficulty, .quiet = true}) {
+      : TestGame({.mission = mission, .difficulty = difficulty, .quiet = true, .preset = 0}) {
     PinPlane(kPlane);
     globals.canRegenerateHealth = false;
     Plane().stats.health = kHealth;

@@ -10,11 +10,15 @@ namespace {
 constexpr float kShareOfHealth = 0.25f;
 constexpr float kSpinDegreesPerSecond = 35;
 constexpr float kFloatingDepth = 0.65f;
+constexpr int kOverTheWater = 10;
 }  // namespace
 
 Mine& Mine::Create(ObjectRef parent) {
   Assembly assembly;
-  return Build<Mine>("Mine", parent, "enemy_shots/mine");
+  auto& mine = Build<Mine>("Mine", parent, "enemy_shots/mine");
+  // It floats low, and the front of the water would all but hide it.
+  mine.missileSprite->SetSorting(SortingLayer::kForeground, kOverTheWater);
+  return mine;
 }
 
 void Mine::Init() {

@@ -31,7 +31,7 @@ float Limited(float value, float most) { return std::clamp(value, -most, most); 
 void InertialPlane::BuildPlane(const Model& planeModel) {
   model = planeModel;
   BuildBody({.rig = model.rig, .animation = "idle", .scale = kScale, .healthBarAt = Vec2{0, -90_pt}});
-  boost = &AddThruster(enemySprite, Vec2{-0.95f, 0} / kScale, 1.3f / kScale).object;
+  boost = &AddThruster(enemySprite, Vec2{-0.85f, 0} / kScale, 1.3f / kScale).object;
   allowRelocate = true;
 }
 
