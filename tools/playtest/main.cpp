@@ -1,24 +1,86 @@
 // The game, seen and played by a program. The last line of output is one JSON object.
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
-#include "app/build_info.h"
-#include "engine/engine.h"
-#include "engine/scene/world.h"
+#include "commands/commands.h"
 #include "rig_sheet.h"
+#include "core/file_handler.h"
 
 namespace ww {
 namespace {
 
-int RunRigCommand(const std::string& name, const std::string& shots) {
-  Store store;
-  World world({.dataDir = DefaultDataDir(), .bakedDir = DefaultBakedDir()}, store);
-  SaveRigSheets(world, name, shots);
-  fmt::print("{}\n", nlohmann::json{{"result", "ok"}, {"misses", world.Misses()}}.dump());
-  return world.Misses().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+using Command = std::function<Result(Session&)>;
+
+template <class T>
+CLI::CheckedTransformer OneOf(const std::map<std::string, T>& names) {
+  return CLI::CheckedTransformer(names);
+}
+
+void AddOptions(CLI::App& app, Options& options) {
+  const auto setSize = [&options](const std::string& text) {
+    if (std::sscanf(text.c_str(), "%fx%f", &options.size.x, &options.size.y) != 2 || Rect{{}, options.size}.IsEmpty()) {
+      throw CLI::ValidationError("--size", "must be like 1280x720");
+    }
+  };
+  app.add_option("--seed", options.seed, "Equal seeds give equal runs");
+  app.add_option("--difficulty", options.difficulty)
+      ->transform(OneOf<GamePlayMode>(
+          {{"easy", GamePlayMode::Easy}, {"medium", GamePlayMode::Medium}, {"hard", GamePlayMode::Hard}}));
+  app.add_option("--device", options.device)
+      ->transform(OneOf<Device>({{"keyboard", Device::kKeyboardAndMouse}, {"pad", Device::kPad}, {"touch", Device::kTouch}}));
+  app.add_option("--preset", options.preset, "Start from the save \"GameStates/N\"");
+  app.add_flag("--no-assist", options.noAssist, "Switch assist mode off");
+  app.add_flag("--idle", options.idle, "Hands off once play starts");
+  app.add_option("--data-dir", options.dataDir, "Another copy of data/")->check(CLI::ExistingDirectory);
+  app.add_option("--shots", options.shots, "The folder for pictures");
+  app.add_option("--every", options.every, "Seconds between pictures")->needs("--shots");
+  app.add_option_function<std::string>("--size", setSize, "The screen, as WxH");
+  app.add_flag("--draw", options.draw, "Draw every step, for timing");
+}
+
+struct Arguments {
+  int mission = 0;
+  int waves = 0;
+  float minutes = 0;
+  std::string rig;
+};
+
+void AddCommands(CLI::App& app, Arguments& given, Command& chosen) {
+  const auto add = [&](const char* name, const char* description, Command command) {
+    return app.add_subcommand(name, description)->fallthrough()->callback([&chosen, command] { chosen = command; });
+  };
+  add("mission", "Play one mission from its preset", [&](Session& s) { return PlayMission(s, given.mission); })
+      ->add_option("number", given.mission, "0 is the first flight")
+      ->required()
+      ->check(CLI::Range(kFirstFlightMission, kLastMission));
+  add("survival", "Play survival until a wave is cleared", [&](Session& s) { return PlaySurvival(s, given.waves); })
+      ->add_option("--waves", given.waves)
+      ->required();
+  add("monkey", "Send random input on all devices", [&](Session& s) { return PlayMonkey(s, given.minutes); })
+      ->add_option("--minutes", given.minutes, "Of game time")
+      ->required();
+  add("rig", "Draw a sheet of a rig or of a file of pictures",
+      [&](Session& s) {
+        SaveRigSheets(World::Current(), given.rig, s.options.shots);
+        return Result::kOk;
+      })
+      ->needs(app.get_option("--shots"))
+      ->add_option("name", given.rig, "Its name, or \"all\"")
+      ->required();
+}
+
+int Run(const Command& command, const Options& options) {
+  Session session(options);
+  try {
+    return session.Report(command(session));
+  } catch (const Stuck& stuck) {
+    fmt::print(stderr, "Stuck, {}: {}\n", stuck.what(), session.Describe());
+    session.Shoot("stuck");
+    return session.Report(Result::kStuck);
+  }
 }
 
 }  // namespace
@@ -26,17 +88,16 @@ int RunRigCommand(const std::string& name, const std::string& shots) {
 
 int main(int argc, char** argv) try {
   CLI::App app("Plays and inspects Whiskerwing without a window.");
+  ww::Options options;
+  ww::Arguments arguments;
+  ww::Command command;
+  ww::AddOptions(app, options);
+  ww::AddCommands(app, arguments, command);
   app.require_subcommand(1);
-
-  std::string name;
-  std::string shots;
-  CLI::App* rig = app.add_subcommand("rig", "Draw a sheet of a rig or of a file of pictures");
-  rig->add_option("name", name, "Its name, or \"all\"")->required();
-  rig->add_option("--shots", shots, "The folder for the pictures")->required();
-
   CLI11_PARSE(app, argc, argv);
-  return ww::RunRigCommand(name, shots);
+  return ww::Run(command, options);
 } catch (const std::exception& error) {
   fmt::print(stderr, "playtest: {}\n", error.what());
+  fmt::print("{}\n", R"({"result":"failed","misses":[]})");
   return EXIT_FAILURE;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "session.h"
+
+// The tool's commands. Those that play throw `Stuck` when they cannot go on.
+namespace ww {
+
+/// From the difficulty screen to the end screen; the first flight goes on to the title.
+Result PlayMission(Session& session, int mission);
+Result PlaySurvival(Session& session, int waves);
+/// Random input on all devices, with pads coming and going, resizing and restarts.
+Result PlayMonkey(Session& session, float minutes);
+
+}  // namespace ww

@@ -1,0 +1,143 @@
+#include "pilot/lookout.h"
+
+#include "core/coin.h"
+#include "core/game_shared_data.h"
+#include "core/heart.h"
+#include "core/mission_manager.h"
+#include "core/physics_manager.h"
+#include "enemies/attacks/blade.h"
+#include "enemies/attacks/enemy_missile.h"
+#include "enemies/attacks/laser.h"
+#include "enemies/attacks/lightning_attack.h"
+#include "enemies/attacks/thunder_attack.h"
+#include "enemies/enemy.h"
+#include "player/bullet.h"
+#include "player/player_controller.h"
+#include "player/player_ping.h"
+#include "player/powerups/powerup.h"
+#include "session.h"
+
+namespace ww {
+namespace {
+
+/// Shots further off than this are not yet a worry.
+constexpr float kSightRange = 13;
+/// Anything that seems faster has been moved, or lent out anew.
+constexpr float kTopSpeed = 60;
+/// A marker belongs to the enemy that is this close to where it points.
+constexpr float kMarkerReach = 3;
+/// A graphic at least this tall, and much narrower, is an upright beam.
+constexpr float kColumnHeight = 10;
+constexpr float kColumnSlimness = 2.2f;
+constexpr float kColumnRadius = 1.3f;
+constexpr float kBossRadius = 3;
+// Guesses at the cost of a touch, where it is dealt frame by frame.
+constexpr float kBeamDamage = 250;
+constexpr float kContactDamage = 40;
+
+bool IsInSight(Vec2 position) { return Distance(position, Plane().Position()) < kSightRange; }
+
+}  // namespace
+
+Sighting Lookout::Look() {
+  elapsed = static_cast<float>(Now() - std::exchange(lastLook, Now()));
+  before.swap(now);
+  now.clear();
+
+  Sighting sighting;
+  SeeScene(sighting, World::Current().Root());
+  SeeShots(sighting);
+  SeeEnemies(sighting);
+  for (const Heart* heart : Hits().heartsInScene) {
+    if (heart) sighting.prizes.push_back(heart->Position());
+  }
+  const bool orbsCount = Mission().missionType == MissionType::Multiplier;
+  for (const Coin* coin : Pools().coinsInUse) {
+    if (coin && !coin->IsCollected()) (orbsCount ? sighting.prizes : sighting.loot).push_back(coin->Position());
+  }
+  return sighting;
+}
+
+Vec2 Lookout::Track(const Object& object, Vec2 position) {
+  now[object.InstanceId()] = position;
+  const auto earlier = before.find(object.InstanceId());
+  if (earlier == before.end()) return {};
+  const Vec2 velocity = (position - earlier->second) * Fraction(1, elapsed);
+  return Length(velocity) < kTopSpeed ? velocity : Vec2{};
+}
+
+void Lookout::SeeShots(Sighting& sighting) {
+  const auto see = [&](const Component& shot, float radiusSquared, float damage) {
+    const Vec2 at = shot.Position();
+    const Vec2 velocity = Track(shot.object, at);
+    if (shot.IsActive() && IsInSight(at)) sighting.threats.push_back({at, at, velocity, std::sqrt(radiusSquared), damage});
+  };
+  for (const Bullet* bullet : Pools().enemyBulletInUse) {
+    if (bullet && !bullet->hasHit) see(*bullet, bullet->radiusEffectSquared, bullet->damage);
+  }
+  for (const EnemyMissile* missile : Pools().enemyMissilesInUse) {
+    if (missile && !missile->hasHit) see(*missile, missile->radiusSQ, missile->damage);
+  }
+}
+
+void Lookout::SeeEnemies(Sighting& sighting) {
+  for (Enemy* enemy : Pools().enemyList) {
+    if (!enemy || !enemy->IsActive() || enemy->isDestroyed || !enemy->_isInteractable) continue;
+    const Vec2 at = enemy->offset != Vec2{} ? enemy->offset : enemy->Position().xy();
+    const Vec2 velocity = Track(enemy->object, at);
+    if (IsInSight(at)) {
+      sighting.threats.push_back({at, at, velocity, enemy->isBoss ? kBossRadius : 1, kContactDamage});
+    }
+    if (!enemy->isDestructable || enemy->stats.health < 0 || enemy->stats.maxHealth <= 0) continue;
+    const bool marked = std::ranges::any_of(sighting.waypoints, [&](Vec2 mark) { return Distance(mark, at) < kMarkerReach; });
+    sighting.targets.push_back({enemy, enemy->object.InstanceId(), at, velocity, marked || enemy->isBoss});
+  }
+}
+
+void Lookout::SeeScene(Sighting& sighting, const Object& object) {
+  for (const auto& owned : object.Components()) {
+    const Component* component = owned.get();
+    if (component->AsGraphic() || !component->IsRunning()) continue;
+    const Vec2 at = component->Position();
+    if (const auto* ping = dynamic_cast<const PlayerPing*>(component)) {
+      if (ping->Target() && ping->Kind() == PlayerPing::Type::Yellow) sighting.waypoints.push_back(ping->Target()->Position());
+    } else if (const auto* enemy = dynamic_cast<const Enemy*>(component)) {
+      SeeColumns(sighting, object, enemy->enemySprite);
+    } else if (dynamic_cast<const LightningAttack*>(component)) {
+      SeeColumns(sighting, object, nullptr);
+    } else if (const auto* thunder = dynamic_cast<const ThunderAttack*>(component)) {
+      if (FindRunning<Sprite>(object) && !thunder->GetLaser().IsOn()) SeeBeam(sighting, thunder->GetLaser());
+    } else if (const auto* laser = dynamic_cast<const Laser*>(component)) {
+      if (laser->IsOn()) SeeBeam(sighting, *laser);
+    } else if (const auto* blade = dynamic_cast<const Blade*>(component)) {
+      if (blade->isInUse) sighting.threats.push_back({at, at, Track(object, at), 1.4f, kBeamDamage});
+    } else if (dynamic_cast<const Powerup*>(component)) {
+      sighting.loot.push_back(at);
+    }
+  }
+  for (const auto& child : object.Children()) {
+    if (child->IsActive()) SeeScene(sighting, *child);
+  }
+}
+
+void Lookout::SeeBeam(Sighting& sighting, const Laser& laser) {
+  constexpr float kAssumedLength = 30;
+  const Bone beam = laser.laser->FindBone("laser");
+  const Vec2 from = beam.WorldPosition();
+  const float thickness = std::abs(beam.Scale().y * laser.laser->object.WorldScale().y);
+  sighting.threats.push_back({from, from + Direction(beam.WorldHeading()) * kAssumedLength, {}, thickness / 2, kBeamDamage});
+}
+
+void Lookout::SeeColumns(Sighting& sighting, const Object& owner, const Graphic* except) {
+  const auto see = [&](const Graphic& graphic) {
+    if (&graphic == except || !graphic.visible || graphic.object.GetInParents<Laser>()) return;
+    const Rect bounds = graphic.WorldBounds();
+    const Vec2 size = bounds.Size();
+    if (size.y < kColumnHeight || size.y < size.x * kColumnSlimness) return;
+    const float x = bounds.Centre().x;
+    sighting.threats.push_back({{x, bounds.min.y}, {x, bounds.max.y}, {}, std::min(size.x / 2, kColumnRadius), kBeamDamage});
+  };
+  ForEachRunning<Graphic>(see, owner);
+}
+
+}  // namespace ww

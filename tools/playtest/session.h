@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "options.h"
+
+namespace ww {
+
+enum class Result { kOk, kWon, kLost, kStuck, kFailed };
+
+/// Play cannot go on. The message says what was being waited for.
+class Stuck : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The real game on a throw-away save, stepped as fast as it will go, with the measurements of the run.
+class Session {
+ public:
+  explicit Session(const Options& options);
+
+  // Setting the stage. Once play begins, only input reaches the game.
+  void LoadPreset(int number);
+  /// Loads the gameplay scene as the map, or the survival menu, would.
+  void EnterMission(int mission);
+  void EnterSurvival();
+  /// Quits if the game is running, and starts it from its first scene on the same save.
+  void Launch();
+
+  void Step(int steps = 1);
+  /// Real seconds.
+  void Wait(float seconds);
+  /// Throws `Stuck` if that takes too long.
+  void WaitUntil(std::string_view what, const std::function<bool()>& condition, float limitSeconds = 30);
+  double Seconds() const { return steps / double{kStepsPerSecond}; }
+
+  /// Saves NAME.png, if pictures were asked for.
+  void Shoot(std::string_view name);
+  /// The scene and what is going on in it, in one line.
+  std::string Describe() const;
+  /// Prints the closing line and gives the exit code.
+  int Report(Result result) const;
+
+  const Options& options;
+
+ private:
+  void Restart();
+  void Measure();
+  std::uint64_t Digest() const;
+  std::vector<std::string> AllMisses() const;
+
+  Store store;
+  std::unique_ptr<Game> game;
+  std::vector<std::string> earlierMisses;
+  int launches = 0;
+  int steps = 0;
+  float lowestHealth = 1;
+  std::vector<float> stepMicroseconds;
+  std::vector<float> drawMilliseconds;
+  int mostDrawCalls = 0;
+};
+
+/// Calls `visit` for every running component of that class, in tree order.
+template <class T, class Visit>
+void ForEachRunning(const Visit& visit, const Object& under = World::Current().Root()) {
+  for (const auto& component : under.Components()) {
+    if (T* match = component->IsRunning() ? dynamic_cast<T*>(component.get()) : nullptr) visit(*match);
+  }
+  for (const auto& child : under.Children()) {
+    if (child->IsActive()) ForEachRunning<T>(visit, *child);
+  }
+}
+
+/// The first of them, or null.
+template <class T>
+T* FindRunning(const Object& under = World::Current().Root()) {
+  T* first = nullptr;
+  ForEachRunning<T>([&](T& match) { first = first ? first : &match; }, under);
+  return first;
+}
+
+}  // namespace ww
