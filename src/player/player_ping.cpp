@@ -36,6 +36,7 @@ PlayerPing& PlayerPing::Spawn(ObjectRef target, bool isOnScreenEdge, Type pingTy
 void PlayerPing::Init(ObjectRef target, bool onScreenEdge, Type pingType) {
   targetTransform = target.Get();
   isOnScreenEdge = onScreenEdge;
+  type = pingType;
   offset = isOnScreenEdge ? bgImage->object.Size() * kSizeToMargin : Vec2{};
   if (pingType == Type::Yellow) return;
 

@@ -17,6 +17,9 @@ class PlayerPing : public Component {
   /// An edge marker shows only while its target is off screen; any other circles the plane.
   void Init(ObjectRef target, bool onScreenEdge, Type pingType);
 
+  const Object* Target() const { return targetTransform; }
+  Type Kind() const { return type; }
+
   void SetPing(bool visible) { SetActive(visible); }
   void SetBackgroundVisible(bool visible) { bgImage->color.a = visible ? 1 : 0; }
   void SetCenterVisible(bool visible) { image->color.a = visible ? 1 : 0; }
@@ -35,6 +38,7 @@ class PlayerPing : public Component {
   CanvasGroup* canvasGroup = nullptr;
   /// The margin kept from the screen's edges.
   Vec2 offset;
+  Type type = Type::Yellow;
   bool isOnScreenEdge = false;
   bool allowRotation = true;
 };

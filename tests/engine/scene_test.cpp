@@ -96,8 +96,8 @@ TEST_F(Scene, AnAssemblyCreatesAllBeforeEnablingAnyAndStartsGoByExecutionOrder) 
   }
   game.Step();
   hidden->Parent()->SetActive(true);
-  EXPECT_THAT(diary, ElementsAre("a create", "b create", "a enable", "b enable", "b start", "a start", "c create",
-                                 "c enable"));
+  EXPECT_THAT(
+      diary, ElementsAre("a create", "b create", "a enable", "b enable", "b start", "a start", "c create", "c enable"));
 }
 
 TEST_F(Scene, AChildCanLeaveItsParentWhileThatIsDestroyed) {
@@ -123,7 +123,8 @@ TEST_F(Scene, OnlyPersistentObjectsAndTheirTimersSurviveALoad) {
   After(SceneOwner(), 0.1f, [&] { diary.emplace_back("scene timer"); });
   Sequence(lost).Call([] { LoadScene(0); });
   game.Wait(1);
-  EXPECT_THAT(diary, ElementsAre("lost disable", "lost destroy", "new create", "new enable", "new start", "kept timer"));
+  EXPECT_THAT(diary,
+              ElementsAre("lost disable", "lost destroy", "new create", "new enable", "new start", "kept timer"));
 }
 
 TEST_F(Scene, WaitsEndOnWholeStepsOfTheirOwnClock) {

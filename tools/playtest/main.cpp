@@ -6,8 +6,8 @@
 #include <CLI/CLI.hpp>
 
 #include "commands/commands.h"
-#include "rig_sheet.h"
 #include "core/file_handler.h"
+#include "rig_sheet.h"
 
 namespace ww {
 namespace {
@@ -30,7 +30,8 @@ void AddOptions(CLI::App& app, Options& options) {
       ->transform(OneOf<GamePlayMode>(
           {{"easy", GamePlayMode::Easy}, {"medium", GamePlayMode::Medium}, {"hard", GamePlayMode::Hard}}));
   app.add_option("--device", options.device)
-      ->transform(OneOf<Device>({{"keyboard", Device::kKeyboardAndMouse}, {"pad", Device::kPad}, {"touch", Device::kTouch}}));
+      ->transform(
+          OneOf<Device>({{"keyboard", Device::kKeyboardAndMouse}, {"pad", Device::kPad}, {"touch", Device::kTouch}}));
   app.add_option("--preset", options.preset, "Start from the save \"GameStates/N\"");
   app.add_flag("--no-assist", options.noAssist, "Switch assist mode off");
   app.add_flag("--idle", options.idle, "Hands off once play starts");

@@ -149,7 +149,8 @@ std::string Session::Describe() const {
 std::uint64_t Session::Digest() const {
   Hash hash;
   hash.Add(game->world.Root());
-  for (int number : {steps, Save().coins, Save().totalXP, Save().totalKills, Random(game->world.rules).Int(0, 1 << 30)}) {
+  for (int number :
+       {steps, Save().coins, Save().totalXP, Save().totalKills, Random(game->world.rules).Int(0, 1 << 30)}) {
     hash.Add(static_cast<std::uint32_t>(number));
   }
   return hash.value;

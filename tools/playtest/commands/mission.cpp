@@ -12,7 +12,9 @@ Result PlayMission(Session& session, int mission) {
   session.EnterMission(mission);
   const Result result = FlySortie(hands);
   if (result == Result::kLost) fmt::print(stderr, "Lost: {}\n", session.Describe());
-  if (mission == kFirstFlightMission) session.WaitUntil("the title", [] { return ActiveScene() == kTitleScene; }, 90);
+  if (mission == kFirstFlightMission)
+    session.WaitUntil(
+        "the title", [] { return ActiveScene() == kTitleScene; }, 90);
   session.Wait(2);
   session.Shoot("end");
   return result;

@@ -6,10 +6,13 @@ namespace {
 
 constexpr std::array<Vec2, 6> kScreens{{{1280, 720}, {1024, 768}, {2100, 900}, {640, 360}, {700, 900}, {1920, 1080}}};
 /// The keys that do something come up more often than the rest.
-constexpr std::array kUsefulKeys{
-    Key::kReturn,   Key::kReturn,  Key::kEscape,   Key::kUp,       Key::kDown,     Key::kLeft,    Key::kRight,
-    Key::kW,        Key::kA,       Key::kS,        Key::kD,        Key::kSpace,    Key::kV,       Key::kMouseRight,
-    Key::kPadSouth, Key::kPadEast, Key::kPadNorth, Key::kPadStart, Key::kPadRight, Key::kPadDown, Key::kPadRightTrigger};
+constexpr std::array kUsefulKeys{Key::kReturn,   Key::kReturn,     Key::kEscape,
+                                 Key::kUp,       Key::kDown,       Key::kLeft,
+                                 Key::kRight,    Key::kW,          Key::kA,
+                                 Key::kS,        Key::kD,          Key::kSpace,
+                                 Key::kV,        Key::kMouseRight, Key::kPadSouth,
+                                 Key::kPadEast,  Key::kPadNorth,   Key::kPadStart,
+                                 Key::kPadRight, Key::kPadDown,    Key::kPadRightTrigger};
 constexpr int kFingers = 3;
 constexpr int kPads = 2;
 /// A scene that random input has not left for this long cannot be left.
@@ -53,14 +56,17 @@ class Monkey {
   }
   bool Chance(float share) { return random.Value() < share; }
   Vec2 Anywhere() { return ScreenSize() * Vec2{random.Value(), random.Value()}; }
-  Key AnyKey() { return Chance(0.8f) ? Pick(kUsefulKeys) : static_cast<Key>(random.Int(0, static_cast<int>(Key::kCount))); }
+  Key AnyKey() {
+    return Chance(0.8f) ? Pick(kUsefulKeys) : static_cast<Key>(random.Int(0, static_cast<int>(Key::kCount)));
+  }
 
   /// Usually on something that takes the pointer.
   Vec2 Somewhere() {
     std::vector<Vec2> spots;
     ForEachRunning<PointerTarget>([&](const PointerTarget& target) {
       const auto* pick = dynamic_cast<const PickTarget*>(&target);
-      spots.push_back(pick ? Camera::Main()->WorldToScreen(pick->collider.Bounds().Centre()) : target.object.WorldRect().Centre());
+      spots.push_back(pick ? Camera::Main()->WorldToScreen(pick->collider.Bounds().Centre())
+                           : target.object.WorldRect().Centre());
     });
     return spots.empty() || Chance(0.2f) ? Anywhere() : Pick(spots);
   }
@@ -78,7 +84,8 @@ class Monkey {
   void ClickSomething() {
     const Vec2 spot = Somewhere();
     if (Chance(0.5f)) {
-      for (TouchPhase phase : {TouchPhase::kBegan, TouchPhase::kEnded}) GetInput().Post(TouchEvent{kFingers, phase, spot});
+      for (TouchPhase phase : {TouchPhase::kBegan, TouchPhase::kEnded})
+        GetInput().Post(TouchEvent{kFingers, phase, spot});
       return;
     }
     GetInput().Post(MouseMoveEvent{spot});
@@ -87,8 +94,9 @@ class Monkey {
 
   void MoveFinger() {
     const int finger = random.Int(0, kFingers);
-    const TouchPhase phase = !touching[finger] ? TouchPhase::kBegan
-                                               : Pick(std::array{TouchPhase::kMoved, TouchPhase::kEnded, TouchPhase::kCanceled});
+    const TouchPhase phase = !touching[finger]
+                                 ? TouchPhase::kBegan
+                                 : Pick(std::array{TouchPhase::kMoved, TouchPhase::kEnded, TouchPhase::kCanceled});
     touching[finger] = phase == TouchPhase::kBegan || phase == TouchPhase::kMoved;
     GetInput().Post(TouchEvent{finger, phase, Somewhere()});
   }

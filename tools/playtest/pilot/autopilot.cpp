@@ -89,7 +89,9 @@ float Risk(const Path& path, const std::vector<Threat>& threats) {
 
 /// How far it lies beyond where there is room to fly.
 float OutOfBounds(Vec2 position) {
-  const auto beyond = [](float value, float least, float most) { return std::max({least - value, value - most, 0.0f}); };
+  const auto beyond = [](float value, float least, float most) {
+    return std::max({least - value, value - most, 0.0f});
+  };
   return beyond(position.x, globals.LEFTBOUNDARY, globals.RIGHTBOUNDARY) +
          beyond(position.y, Globals::LOWERBOUNDARY + 1, globals.UPPERBOUNDARY);
 }
@@ -207,7 +209,8 @@ Autopilot::Goal Autopilot::ChooseGoal(const Target* quarry) const {
 
   // A marker on no enemy is a place to go to.
   const auto waypoint = Nearest(sighting.waypoints);
-  if (waypoint && std::ranges::none_of(sighting.targets, &Target::isObjective) && !(quarry && Distance(*waypoint, quarry->position) < kGunRange)) {
+  if (waypoint && std::ranges::none_of(sighting.targets, &Target::isObjective) &&
+      !(quarry && Distance(*waypoint, quarry->position) < kGunRange)) {
     return {*waypoint};
   }
   const bool busy = quarry && (IsAgainstTheClock() || (quarry->isObjective && RangeTo(*quarry) < kGunRange));
@@ -247,7 +250,8 @@ void Autopilot::Steer(const Goal& goal, const Target* quarry) {
     bestMove = move;
     bestRisk = risk;
   }
-  const bool farToGo = Distance(Plane().Position(), goal.point) > goal.distance + 2 * kGunRange && sighting.threats.empty();
+  const bool farToGo =
+      Distance(Plane().Position(), goal.point) > goal.distance + 2 * kGunRange && sighting.threats.empty();
   controls.move = bestMove;
   controls.dash = bestMove != Vec2{} && Plane().playerMovement->allowDash && (bestRisk > kDashAtRisk || farToGo);
 }

@@ -25,7 +25,7 @@ Vec2 AimDirection(const Controls& controls) {
 
 /// The middle of that touch button, if it can be seen.
 std::optional<Vec2> TouchButton(std::string_view name) {
-  const Object* button = InputController::instance->object.Find(name);
+  const Object* button = InputController::instance->object.Find("Controls")->Find(name);
   if (!button || !button->IsActive() || button->WorldRect().IsEmpty()) return std::nullopt;
   return button->WorldRect().Centre();
 }
@@ -125,14 +125,14 @@ void Hands::FlyByTouch(const Controls& controls) {
   if (!controls.fire) {
     SetFinger(kFiring, std::nullopt);
   } else if (globals.isAssistMode) {
-    SetFinger(kFiring, TouchButton("ShootButton"));
+    SetFinger(kFiring, TouchButton("Shoot"));
   } else {
     DragStick(kFiring, ScreenSize() * kRightThumb, AimDirection(controls));
   }
 
   std::optional<Vec2> tap;
-  if (controls.special) tap = TouchButton("SpecialButton");
-  if (controls.dash && !tap) tap = TouchButton("DashButton");
+  if (controls.special) tap = TouchButton("Special");
+  if (controls.dash && !tap) tap = TouchButton("Dash");
   SetFinger(kTapping, fingers[kTapping] ? std::nullopt : tap);
 }
 

@@ -70,7 +70,8 @@ void Lookout::SeeShots(Sighting& sighting) {
   const auto see = [&](const Component& shot, float radiusSquared, float damage) {
     const Vec2 at = shot.Position();
     const Vec2 velocity = Track(shot.object, at);
-    if (shot.IsActive() && IsInSight(at)) sighting.threats.push_back({at, at, velocity, std::sqrt(radiusSquared), damage});
+    if (shot.IsActive() && IsInSight(at))
+      sighting.threats.push_back({at, at, velocity, std::sqrt(radiusSquared), damage});
   };
   for (const Bullet* bullet : Pools().enemyBulletInUse) {
     if (bullet && !bullet->hasHit) see(*bullet, bullet->radiusEffectSquared, bullet->damage);
@@ -89,7 +90,8 @@ void Lookout::SeeEnemies(Sighting& sighting) {
       sighting.threats.push_back({at, at, velocity, enemy->isBoss ? kBossRadius : 1, kContactDamage});
     }
     if (!enemy->isDestructable || enemy->stats.health < 0 || enemy->stats.maxHealth <= 0) continue;
-    const bool marked = std::ranges::any_of(sighting.waypoints, [&](Vec2 mark) { return Distance(mark, at) < kMarkerReach; });
+    const bool marked =
+        std::ranges::any_of(sighting.waypoints, [&](Vec2 mark) { return Distance(mark, at) < kMarkerReach; });
     sighting.targets.push_back({enemy, enemy->object.InstanceId(), at, velocity, marked || enemy->isBoss});
   }
 }
@@ -100,7 +102,8 @@ void Lookout::SeeScene(Sighting& sighting, const Object& object) {
     if (component->AsGraphic() || !component->IsRunning()) continue;
     const Vec2 at = component->Position();
     if (const auto* ping = dynamic_cast<const PlayerPing*>(component)) {
-      if (ping->Target() && ping->Kind() == PlayerPing::Type::Yellow) sighting.waypoints.push_back(ping->Target()->Position());
+      if (ping->Target() && ping->Kind() == PlayerPing::Type::Yellow)
+        sighting.waypoints.push_back(ping->Target()->Position());
     } else if (const auto* enemy = dynamic_cast<const Enemy*>(component)) {
       SeeColumns(sighting, object, enemy->enemySprite);
     } else if (dynamic_cast<const LightningAttack*>(component)) {
@@ -125,7 +128,8 @@ void Lookout::SeeBeam(Sighting& sighting, const Laser& laser) {
   const Bone beam = laser.laser->FindBone("laser");
   const Vec2 from = beam.WorldPosition();
   const float thickness = std::abs(beam.Scale().y * laser.laser->object.WorldScale().y);
-  sighting.threats.push_back({from, from + Direction(beam.WorldHeading()) * kAssumedLength, {}, thickness / 2, kBeamDamage});
+  sighting.threats.push_back(
+      {from, from + Direction(beam.WorldHeading()) * kAssumedLength, {}, thickness / 2, kBeamDamage});
 }
 
 void Lookout::SeeColumns(Sighting& sighting, const Object& owner, const Graphic* except) {
@@ -135,7 +139,8 @@ void Lookout::SeeColumns(Sighting& sighting, const Object& owner, const Graphic*
     const Vec2 size = bounds.Size();
     if (size.y < kColumnHeight || size.y < size.x * kColumnSlimness) return;
     const float x = bounds.Centre().x;
-    sighting.threats.push_back({{x, bounds.min.y}, {x, bounds.max.y}, {}, std::min(size.x / 2, kColumnRadius), kBeamDamage});
+    sighting.threats.push_back(
+        {{x, bounds.min.y}, {x, bounds.max.y}, {}, std::min(size.x / 2, kColumnRadius), kBeamDamage});
   };
   ForEachRunning<Graphic>(see, owner);
 }

@@ -6,6 +6,7 @@
 #include "core/mission_manager.h"
 #include "core/store_keys.h"
 #include "enemies/enemy.h"
+#include "mission_ui/dialogue/dialogue.h"
 #include "mission_ui/ending/game_over_menu_manager.h"
 #include "mission_ui/ending/game_over_mobile.h"
 #include "mission_ui/menus/utility_menu.h"
@@ -64,6 +65,12 @@ void ChooseDifficulty(Hands& hands, const UtilityMenu& menu) {
   hands.Confirm();
 }
 
+bool IsSomeoneTalking() {
+  bool talking = false;
+  ForEachRunning<Dialogue>([&](const Dialogue& box) { talking |= box.IsOpen(); }, *Director().dialoguesPanelTransform);
+  return talking;
+}
+
 bool IsOver() { return !GameManager::instance || Director().gameOverMenu->gameOverMobile->IsActive(); }
 
 }  // namespace
@@ -81,7 +88,7 @@ Result FlySortie(Hands& hands, const std::function<bool()>& isEnough, WhenEnough
     enough = enough || (isEnough && isEnough());
     if (enough && then == WhenEnough::kStop) break;
 
-    if (TimeScale() == 0) {
+    if (IsSomeoneTalking()) {
       hands.LetGo();
       session.Wait(0.5f);
       hands.Confirm();
