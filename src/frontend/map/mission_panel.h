@@ -34,7 +34,7 @@ class MissionPanel : public Component {
   void AnnounceClose() const;
   /// Fades into the mission.
   void Leave();
-  bool IsLeaving() const { return fadeImage->IsActiveSelf(); }
+  bool IsLeaving() const { return fadeImage->IsActive(); }
 
   Image* fadeImage = nullptr;
 

@@ -1,0 +1,109 @@
+#include "core/store_keys.h"
+#include "frontend/common/menu_support.h"
+#include "frontend/common/navigation_button.h"
+#include "frontend/shop/main_menu_controller.h"
+#include "frontend/shop/shop_widgets.h"
+#include "frontend/shop/sidekicks_panel.h"
+#include "mission_ui/widgets/kit.h"
+#include "player/sidekicks/sidekick.h"
+
+namespace ww {
+namespace {
+
+constexpr Color kCardColors[] = {Color::Hex(0xffa45c), Color::Hex(0x7fd36b), Color::Hex(0x5fc8f0),
+                                 Color::Hex(0xff8fb8), Color::Hex(0x8f8bf5), Color::Hex(0xffd95c)};
+constexpr float kCardPitch = 150;
+constexpr Vec2 kBigCardSize{216, 286};
+constexpr Vec2 kStagePosition{0, 128};
+constexpr float kStageScale = 0.46f;
+
+}  // namespace
+
+Color SidekicksPanel::CardColor(SidekickType kind) { return kCardColors[static_cast<size_t>(kind)]; }
+
+SidekicksPanel& SidekicksPanel::Create(Box screen) {
+  Assembly assembly;
+  auto& panel = screen.With<SidekicksPanel>().Get<SidekicksPanel>();
+  Object& stage = NewObject("SidekickStage");
+  stage.SetPosition(kStagePosition / MainMenuController::kCanvasUnitsPerWorldUnit);
+  stage.SetScale(kStageScale);
+
+  NavigationButton* back = nullptr;
+  NavigationButton* toShop = nullptr;
+  const Callback openShop = [] { MainMenuController::instance->ChangeScreen(MainScreenType::Shop); };
+  screen.Children({
+      BackArrow(back),
+      Navigable(Named("ToShop", kit::IconButton("kit/shop", theme::kYellow, openShop, 56)), toShop).At({-364, 260}),
+      kit::Heading(ShopText("sidekicks"), 380).At({0, 258}),
+      Purse(panel.coinsText).At({376, 258}),
+      panel.BigCard().At({-346, 50}),
+      panel.RecruitCard().At({346, 50}),
+      panel.Offer().At({0, -36}),
+  });
+  for (size_t kind = 0; kind < panel.sidekickButtons.size(); ++kind) panel.SmallCard(static_cast<SidekickType>(kind), stage).In(screen);
+  panel.LinkNodes(back, toShop);
+  panel.Initialize();
+  return panel;
+}
+
+Box SidekicksPanel::SmallCard(SidekickType kind, Object& stage) {
+  const auto index = static_cast<size_t>(kind);
+  SidekickButton& button = sidekickButtons.at(index);
+  button.skeleton = &stage.AddChild<Skeleton>("Sidekick", Sidekick::RigOf(kind));
+  button.skeleton->SetActive(false);
+
+  const Callback show = [this, kind] { SetSidekick(kind); };
+  Box card = Box(keys::Item(kind)).At({(static_cast<float>(index) - 2.5f) * kCardPitch, -206}).Size({134, 150});
+  Navigable(card.Image("kit/card", CardColor(kind)).As(button.card).OnClick(show), button.node);
+  button.node->onSelect = show;
+  button.node->onSubmit = [this, kind] {
+    kind == currentSidekick ? Submit() : SetSidekick(kind);
+  };
+  return card.Children({
+      kit::Icon(ItemIcon(keys::Item(kind)), 104).At({0, 15}).As(button.portrait),
+      kit::Text("", theme::Display(19), {116, 26}).At({0, -52}).As(button.caption),
+      Box("Lock").At({0, 12}).Scale(0.42f).Rig("padlock", "idle").As(button.lockSkeleton),
+      kit::FocusRing().As(button.node->focusRing),
+  });
+}
+
+Box SidekicksPanel::BigCard() {
+  return Box("BigCard").Size(kBigCardSize).Rotation(4).Image("kit/card").As(bigCard).Children({
+      kit::Icon("kit/glow", 230).At({0, 26}),
+      kit::Icon({}, 190).At({0, 28}).As(cardImage),
+      kit::Plate({190, 50}).At({0, -103}).Children({kit::Text("", theme::Display(27), {166, 36}).As(nameText)}),
+  });
+}
+
+Box SidekicksPanel::RecruitCard() {
+  return Box("Recruit").Size(kBigCardSize).Rotation(-4).Image("kit/card").As(recruitCard).Children({
+      Box("Glow").At({0, 8}).Scale(1.2f).Rig("rays", "levelUp3").Alpha(0).As(cardEffectSkeleton),
+      kit::Text(ShopText("recruited"), theme::Display(21), {186, 28}).At({0, 114}),
+      kit::Icon({}, 160).At({0, 12}).As(recruitImage),
+      kit::Plate({190, 50}).At({0, -103}).Children({kit::Text("", theme::Display(27), {166, 36}).As(recruitText)}),
+  });
+}
+
+Box SidekicksPanel::Offer() {
+  return kit::Plate({420, 140}).Children({
+      kit::Text("", theme::Prose(21), {384, 56}).At({0, 32}).As(descriptionText),
+      Named("BuySidekick", kit::PushButton({.text = "0", .icon = "kit/coin", .color = CustomButton::YELLOW, .size = {190, 48}, .action = [this] { BuyTapped(); }}))
+          .At({0, -29}).As(coinsButton),
+      Named("EquipSidekick", kit::PushButton({.text = "EQUIP", .size = {190, 48}, .action = [this] { Equip(); }})).At({0, -29}).As(normalButton),
+  });
+}
+
+void SidekicksPanel::LinkNodes(NavigationButton* back, NavigationButton* toShop) {
+  std::vector<NavigationButton*> cards;
+  for (const SidekickButton& button : sidekickButtons) {
+    button.node->onUpSelect = toShop;
+    button.node->onBackSelect = back;
+    cards.push_back(button.node);
+  }
+  NavigationButton::LinkRow(cards);
+  NavigationButton::LinkRow({back, toShop});
+  toShop->onBackSelect = back;
+  back->onDownSelect = toShop->onDownSelect = cards.front();
+}
+
+}  // namespace ww
