@@ -23,7 +23,11 @@ VideoPlayerSceneManager& VideoPlayerSceneManager::Create() {
   Box::Of(canvas).Children({
       Box("Clip").Stretch().With<VideoPlayer>().As(scene.videoPlayer),
       Box("Black").Stretch().Fill(kBlack).As(scene.blackScreen),
-      Named("Skip", kit::PushButton({.text = MenuText("Mainmenu", "skip"), .icon = "kit/next", .color = theme::kPurple, .size = {130, 44}, .action = [&scene] { scene.SkipVideo(); }}))
+      Named("Skip", kit::PushButton({.text = MenuText("Mainmenu", "skip"),
+                                     .icon = "kit/next",
+                                     .color = theme::kPurple,
+                                     .size = {130, 44},
+                                     .action = [&scene] { scene.SkipVideo(); }}))
           .At(anchor::kTopRight, {-85, -40}),
   });
   return scene;

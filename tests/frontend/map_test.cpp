@@ -62,7 +62,8 @@ TEST(Map, KeysWalkTheOpenFlagsAndTheCameraFollows) {
   }
   game.Type({kEscape});
   EXPECT_TRUE(globals.onMainHQ);
-  EXPECT_THAT(game.Misses(), testing::Each(testing::Not(testing::ContainsRegex("^(picture|bone|anim|slot|attach|rig)"))));
+  EXPECT_THAT(game.Misses(),
+              testing::Each(testing::Not(testing::ContainsRegex("^(picture|bone|anim|slot|attach|rig)"))));
 }
 
 TEST(Map, AQuickPlayerGetsTheRightMissionAndItsBoss) {
@@ -73,12 +74,14 @@ TEST(Map, AQuickPlayerGetsTheRightMissionAndItsBoss) {
     game.Press(kReturn);
     game.Wait(4);
     EXPECT_TRUE(IsPanelOpen(game));
-    EXPECT_EQ(std::tuple(Save().currentMission, globals.gameType, Save().currentEvent), std::tuple(preset, type, preset - 1));
+    EXPECT_EQ(std::tuple(Save().currentMission, globals.gameType, Save().currentEvent),
+              std::tuple(preset, type, preset - 1));
   }
 }
 
 TEST(MissionPanel, PlayTakesOneHeartAndNeedsItFromMissionEight) {
-  for (auto [mission, before, after, starts] : {std::tuple{7, 0, 0, true}, {7, 3, 2, true}, {8, 3, 2, true}, {8, 0, 0, false}}) {
+  for (auto [mission, before, after, starts] :
+       {std::tuple{7, 0, 0, true}, {7, 3, 2, true}, {8, 3, 2, true}, {8, 0, 0, false}}) {
     MenuGame game(kMapScene, {.preset = mission, .hearts = before});
     game.Type({kReturn, kReturn});
     for (int press = 0; press < 3; ++press) game.Press(kReturn);
@@ -152,7 +155,8 @@ TEST(Map, APressOnAWindowNeverReachesTheBuildingBehindIt) {
 
 TEST(SecondIsland, RisesInViewAfterMissionThirty) {
   for (int completed : {29, 30}) {
-    MenuGame game(kTitleScene, {.preset = completed + 1, .stored = {{keys::kIsIslandUnlocked, 0}, {keys::kNewIslandAnimationPlayed, 0}}});
+    MenuGame game(kTitleScene, {.preset = completed + 1,
+                                .stored = {{keys::kIsIslandUnlocked, 0}, {keys::kNewIslandAnimationPlayed, 0}}});
     ArriveFromAWin(game);
     const Skeleton& map = *World::Current().Root().Find("CatnipCay")->Get<Skeleton>();
     game.Wait(1);
@@ -170,8 +174,12 @@ TEST(SecondIsland, EveryWayInLeadsToItsFlagsAndEveryWayOutToTheMap) {
   const Route waysIn[] = {
       [](MenuGame& game) { game.TapOn({"TakeOff"}); },
       [](MenuGame& game) { ArriveFromAWin(game); },
-      [](MenuGame& game) { game.Type({kReturn, kEscape, kRight}); },
-      [](MenuGame& game) { game.TapOn({"TakeOff", "LeaveIsland", "Atlantis"}); },
+      [](MenuGame& game) {
+        game.Type({kReturn, kEscape, kRight});
+      },
+      [](MenuGame& game) {
+        game.TapOn({"TakeOff", "LeaveIsland", "Atlantis"});
+      },
   };
   const Route waysOut[] = {
       [](MenuGame& game) { game.TapOn({"LeaveIsland"}); },

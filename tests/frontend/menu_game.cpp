@@ -32,7 +32,8 @@ Object& MenuGame::Control(std::string_view name) {
 
 Vec2 MenuGame::PixelOf(std::string_view name) {
   const Object& control = Control(name);
-  return control.GetInParents<Canvas>() ? control.WorldRect().Centre() : Camera::Main()->WorldToScreen(control.Position());
+  return control.GetInParents<Canvas>() ? control.WorldRect().Centre()
+                                        : Camera::Main()->WorldToScreen(control.Position());
 }
 
 void MenuGame::ClickOn(std::initializer_list<std::string_view> names) {
@@ -59,7 +60,8 @@ void MenuGame::Type(std::initializer_list<Key> keys) {
 void MenuGame::Drag(Vec2 from, Vec2 to) {
   constexpr int kMoves = 20;
   Send(TouchEvent{0, TouchPhase::kBegan, from});
-  for (int move = 1; move <= kMoves; ++move) Send(TouchEvent{0, TouchPhase::kMoved, Lerp(from, to, static_cast<float>(move) / kMoves)});
+  for (int move = 1; move <= kMoves; ++move)
+    Send(TouchEvent{0, TouchPhase::kMoved, Lerp(from, to, static_cast<float>(move) / kMoves)});
 }
 
 }  // namespace ww

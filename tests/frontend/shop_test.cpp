@@ -17,7 +17,9 @@ using enum Key;
 
 constexpr int kRich = 50'000;
 
-int Price(std::string_view category, int index, int level) { return ItemPrice(Design().GetShopItem(category, index), level); }
+int Price(std::string_view category, int index, int level) {
+  return ItemPrice(Design().GetShopItem(category, index), level);
+}
 
 /// Everything unlocked and nothing bought.
 TestSetup Veteran(int coins) {
@@ -32,12 +34,15 @@ TEST(Shop, BuyingUpgradingSellingAndEquippingAddUpAndSurviveARestart) {
   game.TapOn({"Equip", "PlanesTab", "BubbleWrap", "Buy", "Yes", "Equip", "SidekicksTab"});
   game.Wait(0.2f);
   game.TapOn({"Fixit", "BuySidekick", "Yes"});
-  const int spent = Price(keys::kCategory1, 4, 1) + Price(keys::kCategory1, 4, 2) + Price(keys::kCategory3, 2, 1) + Price(keys::kCategory5, 2, 1);
+  const int spent = Price(keys::kCategory1, 4, 1) + Price(keys::kCategory1, 4, 2) + Price(keys::kCategory3, 2, 1) +
+                    Price(keys::kCategory5, 2, 1);
   EXPECT_TRUE(game.Shows(std::to_string(kRich - spent)));
 
   game.Relaunch();
   EXPECT_EQ(Save().coins, kRich - spent);
-  const std::pair<std::string_view, int> expected[] = {{"ROCKET", 2}, {"BubbleWrap", 1}, {"Fixit", 1}, {keys::kCategory1, 4}, {keys::kCategory3, 2}, {keys::kCategory5, 2}};
+  const std::pair<std::string_view, int> expected[] = {{"ROCKET", 2},         {"BubbleWrap", 1},
+                                                       {"Fixit", 1},          {keys::kCategory1, 4},
+                                                       {keys::kCategory3, 2}, {keys::kCategory5, 2}};
   for (auto [key, value] : expected) EXPECT_EQ(game.store.GetInt(key), value) << key;
 }
 

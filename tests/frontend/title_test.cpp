@@ -43,7 +43,8 @@ TEST(Launch, TheFirstTitleTakesBackWhatTheFirstFlightGave) {
   EXPECT_EQ(Save().PlayerHealth, freshHealth);
 
   game.Relaunch();
-  EXPECT_EQ(std::tuple(Save().coins, Save().playerLevel, Save().TrainingLevel, Save().playerXP), std::tuple(0, 1, 1, 0));
+  EXPECT_EQ(std::tuple(Save().coins, Save().playerLevel, Save().TrainingLevel, Save().playerXP),
+            std::tuple(0, 1, 1, 0));
   Save().coins = 70;
   game.EnterScene(kTitleScene);
   EXPECT_EQ(Save().coins, 70);
@@ -129,7 +130,9 @@ TEST(SkeletonButton, LetsGoOfAPressThatLeavesIt) {
   {
     Assembly assembly;
     Box button = Box("Padlock").In(Canvas::Create("Test")).Size({80, 80}).Rig("padlock").As(rig).Blocker();
-    button.With<SkeletonButton>(*rig, "idle", "unlock").Get<PointerTarget>().onUp = [&](const PointerEvent&) { ++releases; };
+    button.With<SkeletonButton>(*rig, "idle", "unlock").Get<PointerTarget>().onUp = [&](const PointerEvent&) {
+      ++releases;
+    };
   }
   game.Send(TouchEvent{0, TouchPhase::kBegan, MenuGame::PixelOf("Padlock")});
   EXPECT_EQ(rig->CurrentAnimation(), "idle");

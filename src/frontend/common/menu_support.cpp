@@ -12,7 +12,9 @@ Box Named(std::string_view name, Box box) {
   return box;
 }
 
-Box Overlay(std::string_view name, MenuOrder order) { return Box(name).Stretch().With<Canvas>(order).Blocker().Hidden(); }
+Box Overlay(std::string_view name, MenuOrder order) {
+  return Box(name).Stretch().With<Canvas>(order).Blocker().Hidden();
+}
 
 Box CloseButton(Callback action) {
   return Named("Close", kit::IconButton("kit/cross", theme::kRed, std::move(action))).At(anchor::kTopRight, {-14, -12});

@@ -1,6 +1,7 @@
 #include "frontend/common/navigation_button.h"
 
 #include <algorithm>
+
 #include "frontend/common/menu_support.h"
 #include "mission_ui/widgets/custom_button.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/engine.h"
 
 namespace ww {

@@ -1,6 +1,7 @@
 #include "frontend/common/pop_up.h"
 
 #include <utility>
+
 #include "core/events.h"
 #include "core/game_data.h"
 #include "core/layout_fitters.h"
@@ -36,23 +37,42 @@ PopUp& PopUp::Create(ObjectRef parent) {
 
   Label* typed = nullptr;
   Box field = kit::Well({240, 56}).At({0, 16}).Hidden();
-  field.Children({kit::Text("", theme::Display(30), {220, 48}).As(typed)}).With<TextField>(*typed, 8).As(popUp.textField);
+  field.Children({kit::Text("", theme::Display(30), {220, 48}).As(typed)})
+      .With<TextField>(*typed, 8)
+      .As(popUp.textField);
 
   const Box heading = kit::Heading("", 440).At(anchor::kTop, {0, -6});
   popUp.main = heading.Get().GetInChildren<Label>();
-  Box("Window").In(root).Scale(0).As(popUp.mainWindowContainer).Children({
-      kit::Panel({kWidth, 0}).Anchors({0.5f, 0}, {0.5f, 1}).Children({
-          heading,
-          Box("Message").At(anchor::kTop, {0, -64}).Pivot(anchor::kTop).Size({kWidth - 70, 0}).Text("", {
-              .font = Font::kSpeech, .size = 26, .color = theme::kCream, .verticalAlign = VerticalAlign::kTop, .wrap = true}).As(popUp.message),
-          field,
-          Box("Buttons").At(anchor::kBottom, {0, 62}).As(popUp.buttonsContainer).Children({
-              AnswerButton("Yes", "yes", theme::kGreen).At({-105, 0}).As(popUp.yesButton),
-              AnswerButton("No", "no", theme::kRed).At({105, 0}).As(popUp.noButton),
-              AnswerButton("Ok", "ok", theme::kGreen).As(popUp.okButton),
-          }),
-      }),
-  });
+  Box("Window")
+      .In(root)
+      .Scale(0)
+      .As(popUp.mainWindowContainer)
+      .Children({
+          kit::Panel({kWidth, 0})
+              .Anchors({0.5f, 0}, {0.5f, 1})
+              .Children({
+                  heading,
+                  Box("Message")
+                      .At(anchor::kTop, {0, -64})
+                      .Pivot(anchor::kTop)
+                      .Size({kWidth - 70, 0})
+                      .Text("", {.font = Font::kSpeech,
+                                 .size = 26,
+                                 .color = theme::kCream,
+                                 .verticalAlign = VerticalAlign::kTop,
+                                 .wrap = true})
+                      .As(popUp.message),
+                  field,
+                  Box("Buttons")
+                      .At(anchor::kBottom, {0, 62})
+                      .As(popUp.buttonsContainer)
+                      .Children({
+                          AnswerButton("Yes", "yes", theme::kGreen).At({-105, 0}).As(popUp.yesButton),
+                          AnswerButton("No", "no", theme::kRed).At({105, 0}).As(popUp.noButton),
+                          AnswerButton("Ok", "ok", theme::kGreen).As(popUp.okButton),
+                      }),
+              }),
+      });
   popUp.sizeFitter = &popUp.mainWindowContainer->Add<TextSizeFitter>(*popUp.message);
   return popUp;
 }
@@ -110,7 +130,8 @@ void PopUp::Init() {
   }
 }
 
-void PopUp::CreateDialogue(std::string_view title, std::string_view msg, Callback YesFunc, bool isOkButton, bool txtField) {
+void PopUp::CreateDialogue(std::string_view title, std::string_view msg, Callback YesFunc, bool isOkButton,
+                           bool txtField) {
   ResetPopup();
   inputActions.EnableModal();
   PlayMenuSound("popUp", 0.25f);

@@ -1,7 +1,5 @@
 #include "frontend/common/skeleton_button.h"
 
-
-
 namespace ww {
 
 void SkeletonButton::OnCreate() {

@@ -12,7 +12,8 @@ namespace ww {
 namespace {
 
 /// By track.
-constexpr std::string_view kIdleAnimations[] = {"balls", "hqidle", "buildingidle", "building1idle", "building2idle", "building3", "glaciers"};
+constexpr std::string_view kIdleAnimations[] = {"balls",         "hqidle",    "buildingidle", "building1idle",
+                                                "building2idle", "building3", "glaciers"};
 constexpr float kLabelSize = 0.3f;
 constexpr float kLitLabelScale = 1.3f;
 constexpr float kFadeSeconds = 0.25f;
@@ -56,10 +57,40 @@ struct HQMenuController::Site {
 
 HQMenuController& HQMenuController::Create() {
   static constexpr Site kSites[] = {
-      {Building::kLeaderboard, "Leaderboard", "SurvivalScene", "leaderBoard", {{1.3f, 0.5f}, {2.5f, 1.8f}}, {2.35f, 2.05f}, LeaderBoardButtonCallBack},
-      {Building::kShop, "Shop", "MapMenu", "shopButton", {{-4.8f, -1.3f}, {-1.9f, 0.8f}}, {-3.32f, -1.12f}, ShopButtonCallBack, 4, "building2"},
-      {Building::kSidekicks, "Sidekicks", "MapMenu", "sidekicksButton", {{-3, 0.8f}, {-1.1f, 3}}, {-2.3f, 2.78f}, SidekicksButtonCallBack, 3, "building1"},
-      {Building::kSurvival, "Survival", "MapMenu", "surviveButton", {{2.1f, -1.4f}, {4.5f, 0.8f}}, {3.3f, -1.26f}, SurvivalButtonCallBack, 2, "building4"},
+      {Building::kLeaderboard,
+       "Leaderboard",
+       "SurvivalScene",
+       "leaderBoard",
+       {{1.3f, 0.5f}, {2.5f, 1.8f}},
+       {2.35f, 2.05f},
+       LeaderBoardButtonCallBack},
+      {Building::kShop,
+       "Shop",
+       "MapMenu",
+       "shopButton",
+       {{-4.8f, -1.3f}, {-1.9f, 0.8f}},
+       {-3.32f, -1.12f},
+       ShopButtonCallBack,
+       4,
+       "building2"},
+      {Building::kSidekicks,
+       "Sidekicks",
+       "MapMenu",
+       "sidekicksButton",
+       {{-3, 0.8f}, {-1.1f, 3}},
+       {-2.3f, 2.78f},
+       SidekicksButtonCallBack,
+       3,
+       "building1"},
+      {Building::kSurvival,
+       "Survival",
+       "MapMenu",
+       "surviveButton",
+       {{2.1f, -1.4f}, {4.5f, 0.8f}},
+       {3.3f, -1.26f},
+       SurvivalButtonCallBack,
+       2,
+       "building4"},
   };
 
   Assembly assembly;
@@ -73,7 +104,8 @@ HQMenuController& HQMenuController::Create() {
 }
 
 void HQMenuController::AddBuilding(const Site& site) {
-  Label& label = AddLabel(MenuText(site.textSection, site.textKey), site.labelPosition, site.litAnimation.empty() ? 0.22f : kLabelSize);
+  Label& label = AddLabel(MenuText(site.textSection, site.textKey), site.labelPosition,
+                          site.litAnimation.empty() ? 0.22f : kLabelSize);
   auto& hotspot = object.AddChild<HQCustomButton>(site.name);
   hotspot.object.SetLocalPosition(site.area.Centre());
   hotspot.AddHitArea(Rect::Around({}, site.area.Size()));
@@ -105,7 +137,8 @@ void HQMenuController::Init() {
   for (int track = 0; std::string_view animation : kIdleAnimations) mainHQ->Play(animation, kLoop, {.track = track++});
   globals.onHQController = true;
   globals.onMainHQ = true;
-  Observer::RegisterCustomEvent(*this, events::kActivateControllerSupportHq, [] { Observer::DispatchCustomEvent(events::kOnFocusButton); });
+  Observer::RegisterCustomEvent(*this, events::kActivateControllerSupportHq,
+                                [] { Observer::DispatchCustomEvent(events::kOnFocusButton); });
   Observer::RegisterCustomEvent(*this, events::kOnEnableHq, [this] { Fade(true); });
   Observer::RegisterCustomEvent(*this, events::kOnDisableHq, [this] { Fade(false); });
 }
@@ -113,7 +146,8 @@ void HQMenuController::Init() {
 void HQMenuController::Light(const Site& site, Label& label, bool lit) {
   label.color = lit ? kHighlight : kWhite;
   ScaleTo(label, lit ? kLitLabelScale : 1, 0.12f).Ease(kOutBack).Play();
-  if (!site.litAnimation.empty()) mainHQ->Play(lit ? site.litAnimation : kIdleAnimations[site.track], kLoop, {.track = site.track});
+  if (!site.litAnimation.empty())
+    mainHQ->Play(lit ? site.litAnimation : kIdleAnimations[site.track], kLoop, {.track = site.track});
 }
 
 void HQMenuController::Fade(bool inView) {

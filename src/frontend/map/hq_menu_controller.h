@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+
 #include "frontend/map/map_hotspot.h"
 
 namespace ww {

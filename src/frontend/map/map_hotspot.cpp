@@ -1,6 +1,7 @@
 #include "frontend/map/map_hotspot.h"
 
 #include <utility>
+
 #include "core/globals.h"
 
 namespace ww {
@@ -16,7 +17,8 @@ void MapHotspot::AddHitArea(const Rect& area, int priority) {
     if (isPressed) globals.canBePressed = true;
   };
   target.onUp = [this](const PointerEvent& event) {
-    if (std::exchange(isPressed, false) && hitArea->Contains(Camera::Main()->ScreenToWorld(event.position))) OnMouseUp();
+    if (std::exchange(isPressed, false) && hitArea->Contains(Camera::Main()->ScreenToWorld(event.position)))
+      OnMouseUp();
   };
 }
 

@@ -28,8 +28,13 @@ void Present(CustomButton& button, bool shown) {
   ScaleTo(button, shown ? 1 : 0, kAppearSeconds).Play();
 }
 
-Box ViewButton(std::string_view name, std::string_view textKey, Picture icon, Color color, Vec2 size, Callback action = {}) {
-  return Named(name, kit::PushButton({.text = MenuText("MapMenu", textKey), .icon = icon, .color = color, .size = size, .action = std::move(action)}));
+Box ViewButton(std::string_view name, std::string_view textKey, Picture icon, Color color, Vec2 size,
+               Callback action = {}) {
+  return Named(name, kit::PushButton({.text = MenuText("MapMenu", textKey),
+                                      .icon = icon,
+                                      .color = color,
+                                      .size = size,
+                                      .action = std::move(action)}));
 }
 
 void TurnOnScreenShakeOnce() {
@@ -47,13 +52,25 @@ MapMenuMobileController& MapMenuMobileController::Create(ObjectRef canvas) {
   const Vec2 settingsPlace{-52, -48};
   root.Children({
       Box("Rays").At(anchor::kTopRight, settingsPlace).Scale(0.5f).Rig("rays", "levelUp3").Hidden().As(menu.rays),
-      Named("Settings", kit::IconButton("kit/gear", theme::kPurple, [&menu] { menu.OpenSettings(); }, 58)).At(anchor::kTopRight, settingsPlace).As(menu.settingsButton),
-      Named("Home", kit::IconButton("kit/home", theme::kPurple, [&menu] { menu.GoToTitle(); }, 58)).At(anchor::kTopLeft, {52, -48}).As(menu.homeButton),
+      Named("Settings", kit::IconButton(
+                            "kit/gear", theme::kPurple, [&menu] { menu.OpenSettings(); }, 58))
+          .At(anchor::kTopRight, settingsPlace)
+          .As(menu.settingsButton),
+      Named("Home", kit::IconButton(
+                        "kit/home", theme::kPurple, [&menu] { menu.GoToTitle(); }, 58))
+          .At(anchor::kTopLeft, {52, -48})
+          .As(menu.homeButton),
       ViewButton("BackToHQ", "backToHq", "kit/arrowLeft", theme::kBlue, {190, 56}, [&menu] { menu.BackToHQCall(); })
-          .At(anchor::kBottomLeft, kBottomLeftPlace).Scale(0).As(menu.backToMainHQButton),
-      ViewButton("LeaveIsland", "leaveIsland", "kit/map", theme::kBlue, {210, 56}).At(anchor::kBottomLeft, kBottomLeftPlace).Hidden().As(menu.MapButton),
+          .At(anchor::kBottomLeft, kBottomLeftPlace)
+          .Scale(0)
+          .As(menu.backToMainHQButton),
+      ViewButton("LeaveIsland", "leaveIsland", "kit/map", theme::kBlue, {210, 56})
+          .At(anchor::kBottomLeft, kBottomLeftPlace)
+          .Hidden()
+          .As(menu.MapButton),
       ViewButton("TakeOff", "takeOff", "kit/play", theme::kGreen, {250, 66}, [&menu] { menu.FocusButtonCall(); })
-          .At(anchor::kBottomRight, {-155, 62}).As(menu.focusMissionButton),
+          .At(anchor::kBottomRight, {-155, 62})
+          .As(menu.focusMissionButton),
   });
   menu.settingsMenuObj = &MainSettingsMenu::Create(canvas);
   return menu;
@@ -61,7 +78,9 @@ MapMenuMobileController& MapMenuMobileController::Create(ObjectRef canvas) {
 
 void MapMenuMobileController::Init() {
   backToMainHQButton->SetInteractable(false);
-  const auto on = [this](std::string_view eventName, Callback action) { Observer::RegisterCustomEvent(*this, eventName, std::move(action)); };
+  const auto on = [this](std::string_view eventName, Callback action) {
+    Observer::RegisterCustomEvent(*this, eventName, std::move(action));
+  };
   on(events::kShowSettingsAccessibilityMenu, TurnOnScreenShakeOnce);
   on(events::kEnableMapMenuOnController, [this] { rays->SetActive(true); });
   on(events::kNotOnFocusButton, [this] { rays->SetActive(false); });
@@ -103,7 +122,8 @@ void MapMenuMobileController::FocusButtonCall() {
   if (globals.disableScroll) return;
   PlayMenuSound("Whoosh 8_1");
   AllowScrollSoon();
-  Raise({events::kOnDisableHq, events::kShowBackToHqButton, events::kHideTakeOffButton, events::kFocusMission, events::kShowCurrentMissionKit});
+  Raise({events::kOnDisableHq, events::kShowBackToHqButton, events::kHideTakeOffButton, events::kFocusMission,
+         events::kShowCurrentMissionKit});
   globals.onMap = true;
   globals.onMapController = true;
   globals.onHQController = false;

@@ -29,7 +29,8 @@ std::vector<Sprite*> MapTrailController::LayLeg(int leg, Object& island) {
   for (int number = 1; number <= kMostDots; ++number) {
     const Bone bone = trail->FindBoneIfPresent(Format("mission_{}_dot_{}", leg, number));
     if (!bone) break;
-    auto& dot = (isOnIsland ? island : object).AddChild<Sprite>("Dot", isOnIsland ? "map_marks/reef-dot" : "map_marks/dot");
+    auto& dot =
+        (isOnIsland ? island : object).AddChild<Sprite>("Dot", isOnIsland ? "map_marks/reef-dot" : "map_marks/dot");
     dot.sortingOrder = map_layout::kDots;
     dot.SetPosition(bone.WorldPosition());
     if (isOnIsland) {

@@ -48,9 +48,13 @@ MissionButtonController& MissionButtonController::Create(ObjectRef parent, int m
 
 bool MissionButtonController::IsOnSecondIsland() const { return missionNumber > map_layout::kMainIslandMissions; }
 
-float MissionButtonController::RestScale() const { return (isBoss ? kBossScale : 1) + (IsOnSecondIsland() ? kIslandExtraScale : 0); }
+float MissionButtonController::RestScale() const {
+  return (isBoss ? kBossScale : 1) + (IsOnSecondIsland() ? kIslandExtraScale : 0);
+}
 
-void MissionButtonController::SetHighlighted(bool highlighted) { object.SetScale(RestScale() * (highlighted ? kHighlightScale : 1)); }
+void MissionButtonController::SetHighlighted(bool highlighted) {
+  object.SetScale(RestScale() * (highlighted ? kHighlightScale : 1));
+}
 
 void MissionButtonController::SetMissionStars() {
   const int count = std::min<int>(Saved().GetInt(keys::MissionStars(missionNumber)), stars.size());
@@ -58,7 +62,8 @@ void MissionButtonController::SetMissionStars() {
     stars[index]->SetActive(true);
     stars[index]->object.SetLocalPosition({kStarX[count - 1][index], kStarY});
   }
-  const bool hasNewStar = Saved().GetInt(keys::kShowMissionStarUnlock) == 1 && Saved().GetInt(keys::kShowMissionStarUnlockNumber) == missionNumber;
+  const bool hasNewStar = Saved().GetInt(keys::kShowMissionStarUnlock) == 1 &&
+                          Saved().GetInt(keys::kShowMissionStarUnlockNumber) == missionNumber;
   if (hasNewStar && count > 0) AnimateNewStar(count - 1);
 }
 
@@ -66,7 +71,10 @@ void MissionButtonController::AnimateNewStar(int index) {
   Saved().SetInt(keys::kShowMissionStarUnlock, 0);
   Object& star = stars[index]->object;
   star.SetScale(0);
-  Sequence(*this).Wait(1.25f + 0.25f * static_cast<float>(index)).Then(RotateBy(star, 720, 0.15f)).Then(ScaleTo(star, kStarScale, 0.15f));
+  Sequence(*this)
+      .Wait(1.25f + 0.25f * static_cast<float>(index))
+      .Then(RotateBy(star, 720, 0.15f))
+      .Then(ScaleTo(star, kStarScale, 0.15f));
 }
 
 void MissionButtonController::FadeMissionButton(float endVal, float duration, bool disableSelf) {

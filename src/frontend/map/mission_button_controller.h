@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "frontend/map/map_hotspot.h"
 
 namespace ww {

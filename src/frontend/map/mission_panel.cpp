@@ -22,7 +22,9 @@ Box MissionPanel::NumberRibbon(float width) {
   return ribbon;
 }
 
-Box MissionPanel::NameLabel(Vec2 size, Align align) { return kit::Text("", theme::Display(32, theme::kBrass, align), size).As(missionName); }
+Box MissionPanel::NameLabel(Vec2 size, Align align) {
+  return kit::Text("", theme::Display(32, theme::kBrass, align), size).As(missionName);
+}
 
 Box MissionPanel::DescriptionLabel(Vec2 size, Align align) {
   TextStyle style = theme::Prose(22, theme::kCream, align);
@@ -38,12 +40,19 @@ Box MissionPanel::PictureFrame() {
 // Its origin is the middle of the first slot.
 Box MissionPanel::UnlockSlots() {
   const Box row("Unlocks");
-  kit::Text(MenuText("MissionInfoMenu", "rewards"), theme::Display(16, theme::kLilac, Align::kLeft), {160, 20}).In(row).At({44, 50}).As(unlocksCaption);
+  kit::Text(MenuText("MissionInfoMenu", "rewards"), theme::Display(16, theme::kLilac, Align::kLeft), {160, 20})
+      .In(row)
+      .At({44, 50})
+      .As(unlocksCaption);
   for (float x = 0; Slot & slot : abilityRenderer) {
-    kit::Well({kSlotSize, kSlotSize}).In(row).At({x, 0}).As(slot.frame).Children({
-        Box("Icon").Size({kSlotSize - 8, kSlotSize - 8}).Icon({}).As(slot.icon),
-        Box("Lock").At({24, -22}).Rig("padlock", "idle").As(slot.lock),
-    });
+    kit::Well({kSlotSize, kSlotSize})
+        .In(row)
+        .At({x, 0})
+        .As(slot.frame)
+        .Children({
+            Box("Icon").Size({kSlotSize - 8, kSlotSize - 8}).Icon({}).As(slot.icon),
+            Box("Lock").At({24, -22}).Rig("padlock", "idle").As(slot.lock),
+        });
     x += kSlotPitch;
   }
   return row;

@@ -11,9 +11,10 @@ constexpr std::string_view kViews[] = {"day",   "day",   "night", "dusk", "land"
                                        "night", "night", "day",   "reef", "reef", "reef", "day"};
 
 /// By its "Boss Number", from 1.
-constexpr std::string_view kPortraits[] = {"portrait_spikey", "portrait_patches", "portrait_sugar_puff", "portrait_bark_meow",
-                                           "portrait_tomas",  "portrait_cuteus",  "portrait_zadava_rez", "portrait_sentinel",
-                                           "portrait_dragon", "portrait_bots",    "portrait_duzavuzav",  "portrait_rovo_zara"};
+constexpr std::string_view kPortraits[] = {"portrait_spikey",     "portrait_patches",   "portrait_sugar_puff",
+                                           "portrait_bark_meow",  "portrait_tomas",     "portrait_cuteus",
+                                           "portrait_zadava_rez", "portrait_sentinel",  "portrait_dragon",
+                                           "portrait_bots",       "portrait_duzavuzav", "portrait_rovo_zara"};
 
 std::string_view Subject(MissionType type) {
   using enum MissionType;

@@ -15,7 +15,8 @@ constexpr float kOpenBelowX = 50;
 
 SideMenuController& SideMenuController::Create(ObjectRef canvas) {
   Assembly assembly;
-  Box root = Named("SideMenu", kit::Panel({400, 560})).In(canvas).Pivot(anchor::kRight).At(anchor::kRight, {kClosedX, -10});
+  Box root =
+      Named("SideMenu", kit::Panel({400, 560})).In(canvas).Pivot(anchor::kRight).At(anchor::kRight, {kClosedX, -10});
   auto& panel = root.With<Canvas>(kPanelOrder).With<SideMenuController>().Get<SideMenuController>();
   root.Children({
       panel.NumberRibbon(300).At(anchor::kTop, {0, -6}),
@@ -24,7 +25,9 @@ SideMenuController& SideMenuController::Create(ObjectRef canvas) {
       panel.NameLabel({350, 38}, Align::kCentre).At({0, 36}),
       panel.DescriptionLabel({350, 76}, Align::kCentre).At({0, -24}),
       panel.UnlockSlots().At({-134, -128}),
-      Named("Play", kit::PushButton({.text = MenuText("MissionInfoMenu", "playButton"), .icon = "kit/play", .action = [&panel] { panel.OnPlayButtonCall(); }}))
+      Named("Play", kit::PushButton({.text = MenuText("MissionInfoMenu", "playButton"),
+                                     .icon = "kit/play",
+                                     .action = [&panel] { panel.OnPlayButtonCall(); }}))
           .At({0, -216}),
   });
   FadeSheet(panel.fadeImage).In(canvas);

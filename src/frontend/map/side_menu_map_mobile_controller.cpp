@@ -24,18 +24,31 @@ SideMenuMapMobileController& SideMenuMapMobileController::Create(ObjectRef canva
   };
   root.Children({
       Box("Backdrop").Stretch().Fill(theme::kNight.WithAlpha(0)).As(panel.blackBgSprite),
-      kit::Panel({790, 440}).At({0, -10}).Scale(0).As(panel.mainWindow).Children({
-          panel.NumberRibbon(380).At(anchor::kTop, {0, -6}),
-          CloseButton(close).As(panel.closeButton),
-          panel.PictureFrame().At({-195, 36}),
-          panel.NameLabel({366, 44}, Align::kLeft).At({180, 138}),
-          panel.DescriptionLabel({366, 112}, Align::kLeft).At({180, 56}),
-          panel.UnlockSlots().At({35, -62}),
-          Named("Map", kit::PushButton({.text = MenuText("MissionInfoMenu", "mapButton"), .icon = "kit/map", .color = CustomButton::BLUE, .size = {200, 56}, .action = close}))
-              .At({-195, -152}).As(panel.mapButton),
-          Named("Play", kit::PushButton({.text = MenuText("MissionInfoMenu", "playButton"), .icon = "kit/play", .size = {280, 62}, .action = play}))
-              .At({180, -152}).As(panel.playButton),
-      }),
+      kit::Panel({790, 440})
+          .At({0, -10})
+          .Scale(0)
+          .As(panel.mainWindow)
+          .Children({
+              panel.NumberRibbon(380).At(anchor::kTop, {0, -6}),
+              CloseButton(close).As(panel.closeButton),
+              panel.PictureFrame().At({-195, 36}),
+              panel.NameLabel({366, 44}, Align::kLeft).At({180, 138}),
+              panel.DescriptionLabel({366, 112}, Align::kLeft).At({180, 56}),
+              panel.UnlockSlots().At({35, -62}),
+              Named("Map", kit::PushButton({.text = MenuText("MissionInfoMenu", "mapButton"),
+                                            .icon = "kit/map",
+                                            .color = CustomButton::BLUE,
+                                            .size = {200, 56},
+                                            .action = close}))
+                  .At({-195, -152})
+                  .As(panel.mapButton),
+              Named("Play", kit::PushButton({.text = MenuText("MissionInfoMenu", "playButton"),
+                                             .icon = "kit/play",
+                                             .size = {280, 62},
+                                             .action = play}))
+                  .At({180, -152})
+                  .As(panel.playButton),
+          }),
   });
   panel.errorPopUp = &PopUp::Create(canvas);
   FadeSheet(panel.fadeImage).In(canvas);
@@ -54,7 +67,10 @@ void SideMenuMapMobileController::ShowMissionInfo() {
   ShowCurrentMission();
 
   animation.Kill();
-  Sequence(animation).Wait(0.02f).Then(ScaleTo(mainWindow, 1, 0.15f)).With(FadeTo(blackBgSprite, kBackdropAlpha, 0.15f));
+  Sequence(animation)
+      .Wait(0.02f)
+      .Then(ScaleTo(mainWindow, 1, 0.15f))
+      .With(FadeTo(blackBgSprite, kBackdropAlpha, 0.15f));
 }
 
 bool SideMenuMapMobileController::IsOpen() const { return !isClosing && mainWindow->Scale().x > 0.9f; }
@@ -62,8 +78,9 @@ bool SideMenuMapMobileController::IsOpen() const { return !isClosing && mainWind
 void SideMenuMapMobileController::OnPlayButtonCall() {
   if (IsLeaving() || isClosing) return;
   if (Save().currentMission > kLastFreeMission && Save().Hearts() <= 0) {
-    return errorPopUp->CreateAsMessage("Not Enough Hearts",
-                                       "Try Survival Mode for a chance to get hearts.\nAlternatively you can visit the shop to get more hearts", true);
+    return errorPopUp->CreateAsMessage(
+        "Not Enough Hearts",
+        "Try Survival Mode for a chance to get hearts.\nAlternatively you can visit the shop to get more hearts", true);
   }
   Save().AddHearts(-1);
   globals.isMouseOverUI = false;

@@ -86,7 +86,9 @@ void WorldMapController::Init() {
     });
   }
 
-  sideMenuMobileObj->addedCloseFunction = [this] { mapCameraToZ = globals.isOnIsland ? map_layout::kIslandZoom : map_layout::kMapZoom; };
+  sideMenuMobileObj->addedCloseFunction = [this] {
+    mapCameraToZ = globals.isOnIsland ? map_layout::kIslandZoom : map_layout::kMapZoom;
+  };
   mobileMenu->MapButton->defaultAction = [this] { LeaveIsland(); };
   RegisterEvents();
   NewUpdateCall();
@@ -99,7 +101,9 @@ void WorldMapController::Init() {
 }
 
 void WorldMapController::RegisterEvents() {
-  const auto on = [this](std::string_view eventName, Callback action) { Observer::RegisterCustomEvent(*this, eventName, std::move(action)); };
+  const auto on = [this](std::string_view eventName, Callback action) {
+    Observer::RegisterCustomEvent(*this, eventName, std::move(action));
+  };
   on(events::kEnteredMissionselect, [this] {
     SetPointerPosition(Flag(SelectedMission()));
     pointerObject->SetActive(true);
@@ -148,7 +152,8 @@ void WorldMapController::CreateButtons() {
     const bool isBoss = Design().GetMissions(mission).Text("Type") == "Boss";
     const bool isOpen = mission <= Save().missionsCompleted + 1;
     const bool isOnIsland = mission > kMainIslandMissions;
-    auto& flag = MissionButtonController::Create(isOnIsland ? islandSkeleton->object : mapTrail->object, mission, isBoss);
+    auto& flag =
+        MissionButtonController::Create(isOnIsland ? islandSkeleton->object : mapTrail->object, mission, isBoss);
     flag.SetPosition(mapTrail->FlagPosition(mission) + Vec2{0, kFlagLift});
     flag.skeletonAnimation->timeScale = RandomRange(0.5f, 1);
     flag.SetMissionStars();
@@ -212,7 +217,8 @@ Routine WorldMapController::FlagRoutine(MissionButtonController& flag, int numbe
   pointerObject->SetActive(false);
   cloth.SetActive(false);
   flag.SetHittable(false);
-  co_await Seconds{kTransitionDelay + MapTrailController::kRunDelay + static_cast<float>(numberOfDots + 1) * MapTrailController::kDotInterval};
+  co_await Seconds{kTransitionDelay + MapTrailController::kRunDelay +
+                   static_cast<float>(numberOfDots + 1) * MapTrailController::kDotInterval};
 
   const Vec3 rest = cloth.LocalPosition();
   cloth.Translate({0, kDropHeight});
@@ -265,7 +271,8 @@ void WorldMapController::ShowHeadQuarters() {
 
 void WorldMapController::LandOnMap() {
   After(*this, 0.15f, [] {
-    for (auto event : {events::kShowBackToHqButton, events::kHideTakeOffButton, events::kFocusMission}) Observer::DispatchCustomEvent(event);
+    for (auto event : {events::kShowBackToHqButton, events::kHideTakeOffButton, events::kFocusMission})
+      Observer::DispatchCustomEvent(event);
     globals.onMapController = true;
     globals.onHQController = false;
     globals.onMap = true;
@@ -307,7 +314,8 @@ void WorldMapController::WatchNextFlag() {
   const bool inView = Flag(record.missionsCompleted + 1).IsInView();
   Observer::DispatchCustomEvent(inView ? events::kShowCurrentMissionKit : events::kHideCurrentMissionKit);
   // On a very wide screen the first flag can be seen from the headquarters.
-  Observer::DispatchCustomEvent(inView && !globals.onHQController ? events::kHideTakeOffButton : events::kShowTakeOffButton);
+  Observer::DispatchCustomEvent(inView && !globals.onHQController ? events::kHideTakeOffButton
+                                                                  : events::kShowTakeOffButton);
 }
 
 void WorldMapController::ShowCurrentMissionKit() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+
 #include "engine/engine.h"
 
 namespace ww {

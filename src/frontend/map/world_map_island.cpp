@@ -55,7 +55,8 @@ void WorldMapController::IslandTransitionEnter() {
   sideMenuMobileObj->CloseButtonCall();
   CrossFade(true);
   SelectFlag(std::clamp(Save().missionsCompleted, 0, TotalMissions() - 1));
-  for (auto event : {events::kHideTakeOffButton, events::kHideBackToHqButton, events::kShowCurrentMissionKit}) Observer::DispatchCustomEvent(event);
+  for (auto event : {events::kHideTakeOffButton, events::kHideBackToHqButton, events::kShowCurrentMissionKit})
+    Observer::DispatchCustomEvent(event);
 
   mapCameraToZ = map_layout::kIslandZoom;
   worldScrollLayer->GetScrollView().SetValY(map_layout::kIslandY);

@@ -56,9 +56,13 @@ void WorldMapController::BuildInterface() {
   const Vec2 corners[] = {anchor::kTopLeft, anchor::kTopRight, anchor::kBottomLeft, anchor::kBottomRight};
   for (size_t index = 0; Vec2 corner : corners) {
     const Vec2 mirror{1 - 2 * corner.x, 2 * corner.y - 1};
-    Box("CornerCloud").In(canvas).At(corner, {}).As(cornerClouds.at(index++)).Children({
-        Box("Cloud").Image("map_clouds/corner").Pivot(anchor::kTopLeft).At(mirror * Vec2{-4, 4}).Scale(mirror),
-    });
+    Box("CornerCloud")
+        .In(canvas)
+        .At(corner, {})
+        .As(cornerClouds.at(index++))
+        .Children({
+            Box("Cloud").Image("map_clouds/corner").Pivot(anchor::kTopLeft).At(mirror * Vec2{-4, 4}).Scale(mirror),
+        });
   }
   mobileMenu = &MapMenuMobileController::Create(canvas);
   sideMenuMobileObj = &SideMenuMapMobileController::Create(canvas);

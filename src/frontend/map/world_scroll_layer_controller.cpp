@@ -68,7 +68,8 @@ void WorldScrollLayerController::ShowSecondIsland() {
 void WorldScrollLayerController::Update() {
   scrollView->SetTouchEnabled(!globals.disableScroll);
   const bool seesHeadquarters = scrollView->GetContentPos().x <= map_layout::kBorderX;
-  if (!globals.isOnIsland && seesHeadquarters != globals.onMainHQ && !viewSwitch.IsPlaying()) SwitchView(seesHeadquarters);
+  if (!globals.isOnIsland && seesHeadquarters != globals.onMainHQ && !viewSwitch.IsPlaying())
+    SwitchView(seesHeadquarters);
 }
 
 void WorldScrollLayerController::SwitchView(bool toHeadquarters) {

@@ -6,7 +6,8 @@ namespace ww {
 
 class SwipeScrollerWorldSpace;
 
-/// The sea and the main island, and the switch between headquarters and map as the camera crosses from one to the other.
+/// The sea and the main island, and the switch between headquarters and map as the camera crosses from one to the
+/// other.
 class WorldScrollLayerController : public Component {
  public:
   static WorldScrollLayerController& Create(Camera& camera);

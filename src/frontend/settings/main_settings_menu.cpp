@@ -22,14 +22,20 @@ MainSettingsMenu& MainSettingsMenu::Create(ObjectRef canvas) {
   menu.blurHandler = &BlurHandlerCustom::Create(root);
   root.Children({
       kit::Dimmer(0.5f),
-      Box("Window").At({0, -24}).Size(kWindowSize).As(menu.menuParent).Children({
-          TabButton("GeneralTab", MenuText("SettingsMenuMobile", "general"), menu.general, [&menu] { menu.EnableGeneralSettingsMenu(); })
-              .At(anchor::kTop, {-130, 22}),
-          TabButton("AccessibilityTab", MenuText("Accessibility", "accessibility"), menu.accessibility, [&menu] { menu.EnableAccessibilitySettingsMenu(); })
-              .At(anchor::kTop, {130, 22}),
-          kit::Panel(kWindowSize),
-          CloseButton([&menu] { menu.ClosePopUp(); }),
-      }),
+      Box("Window")
+          .At({0, -24})
+          .Size(kWindowSize)
+          .As(menu.menuParent)
+          .Children({
+              TabButton("GeneralTab", MenuText("SettingsMenuMobile", "general"), menu.general,
+                        [&menu] { menu.EnableGeneralSettingsMenu(); })
+                  .At(anchor::kTop, {-130, 22}),
+              TabButton("AccessibilityTab", MenuText("Accessibility", "accessibility"), menu.accessibility,
+                        [&menu] { menu.EnableAccessibilitySettingsMenu(); })
+                  .At(anchor::kTop, {130, 22}),
+              kit::Panel(kWindowSize),
+              CloseButton([&menu] { menu.ClosePopUp(); }),
+          }),
   });
   menu.general.page = &SettingsGeneralMenu::Create(menu.menuParent, canvas).object;
   menu.accessibility.page = &SettingsAccessiblityMenu::Create(menu.menuParent, canvas).object;
@@ -39,9 +45,14 @@ MainSettingsMenu& MainSettingsMenu::Create(ObjectRef canvas) {
 }
 
 Box MainSettingsMenu::TabButton(std::string_view name, std::string_view text, Tab& tab, Callback action) {
-  return Box(name).Size({250, 64}).Image("kit/tab").As(tab.button).OnClick(std::move(action)).Children({
-      kit::Text(text, theme::Display(27), {220, 40}).At({0, 2}).As(tab.label),
-  });
+  return Box(name)
+      .Size({250, 64})
+      .Image("kit/tab")
+      .As(tab.button)
+      .OnClick(std::move(action))
+      .Children({
+          kit::Text(text, theme::Display(27), {220, 40}).At({0, 2}).As(tab.label),
+      });
 }
 
 void MainSettingsMenu::Tab::Show(bool active) const {

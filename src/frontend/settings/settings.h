@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "core/globals.h"
 #include "core/store_keys.h"
 

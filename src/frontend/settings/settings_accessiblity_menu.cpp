@@ -34,7 +34,8 @@ constexpr std::string_view kGreyedRows[] = {"colorBlind",   "increasedFontSize",
 
 SettingsAccessiblityMenu& SettingsAccessiblityMenu::Create(ObjectRef parent, ObjectRef canvas) {
   Assembly assembly;
-  auto& menu = Box("Accessibility").In(parent).Hidden().With<SettingsAccessiblityMenu>().Get<SettingsAccessiblityMenu>();
+  auto& menu =
+      Box("Accessibility").In(parent).Hidden().With<SettingsAccessiblityMenu>().Get<SettingsAccessiblityMenu>();
   menu.popUp = &PopUp::Create(canvas);
   return menu;
 }
@@ -42,7 +43,8 @@ SettingsAccessiblityMenu& SettingsAccessiblityMenu::Create(ObjectRef parent, Obj
 void SettingsAccessiblityMenu::Init() {
   Assembly assembly;
   for (const WorkingRow& row : kWorkingRows) {
-    MakeToggle(AddNextRow("Accessibility", row.textKey).button, row.setting.IsOn(), [&row](bool on) { row.setting.Set(on); });
+    MakeToggle(AddNextRow("Accessibility", row.textKey).button, row.setting.IsOn(),
+               [&row](bool on) { row.setting.Set(on); });
   }
   AddNotificationsRow();
   for (std::string_view textKey : kGreyedRows) {

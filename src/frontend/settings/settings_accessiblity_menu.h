@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "frontend/settings/settings_tab.h"
 
 namespace ww {

@@ -40,15 +40,19 @@ void SettingsGeneralMenu::Init() {
   CustomButton& soundButton = AddNextRow("Sound", MenuText("Mainmenu", "sound"), "kit/sound");
   MakeToggle(soundButton, settings::kSound.IsOn(), settings::SetSound);
 
-  CustomButton& resetButton = AddActionRow("Reset", "resetProgress", "kit/retry", "reset", [this] { settings::AskToResetProgress(*popUp); });
+  CustomButton& resetButton =
+      AddActionRow("Reset", "resetProgress", "kit/retry", "reset", [this] { settings::AskToResetProgress(*popUp); });
   resetButton.SetButtonColor(theme::kYellow);
   CustomButton& videosButton = AddActionRow("Videos", "videos", "kit/film", "watch", [this] { videoPopUp->Init(); });
-  CustomButton& languageButton = AddActionRow("Language", "language", "kit/globe", "choose", [this] { languagePopUp->Init(); });
+  CustomButton& languageButton =
+      AddActionRow("Language", "language", "kit/globe", "choose", [this] { languagePopUp->Init(); });
   // There is nowhere for it to lead, so its row is hidden.
-  CustomButton& supportButton = AddActionRow("Support", "support", "kit/info", "open", [] { PlayMenuSound("popUp", kOpenVolume); });
+  CustomButton& supportButton =
+      AddActionRow("Support", "support", "kit/info", "open", [] { PlayMenuSound("popUp", kOpenVolume); });
   supportButton.object.Parent()->SetActive(false);
 
-  generalMenuButtonsList.Assign({&musicButton, &soundButton, &resetButton, &videosButton, &languageButton, &supportButton});
+  generalMenuButtonsList.Assign(
+      {&musicButton, &soundButton, &resetButton, &videosButton, &languageButton, &supportButton});
 }
 
 CustomButton& SettingsGeneralMenu::AddNextRow(std::string_view name, std::string_view text, Picture icon) {
@@ -56,7 +60,8 @@ CustomButton& SettingsGeneralMenu::AddNextRow(std::string_view name, std::string
   return AddRow(name, text, icon, {0, y}, kRowSize).button;
 }
 
-CustomButton& SettingsGeneralMenu::AddActionRow(std::string_view name, std::string_view textKey, Picture icon, std::string_view captionKey, Callback action) {
+CustomButton& SettingsGeneralMenu::AddActionRow(std::string_view name, std::string_view textKey, Picture icon,
+                                                std::string_view captionKey, Callback action) {
   CustomButton& button = AddNextRow(name, MenuText("SettingsMenuMobile", textKey), icon);
   button.defaultLabel->SetText(MenuText("SettingsMenuMobile", captionKey));
   button.defaultAction = [this, action = std::move(action)] {

@@ -22,7 +22,8 @@ class SettingsGeneralMenu : public SettingsTab {
   void Start() override { Init(); }
   void Init();
   CustomButton& AddNextRow(std::string_view name, std::string_view text, Picture icon);
-  CustomButton& AddActionRow(std::string_view name, std::string_view textKey, Picture icon, std::string_view captionKey, Callback action);
+  CustomButton& AddActionRow(std::string_view name, std::string_view textKey, Picture icon, std::string_view captionKey,
+                             Callback action);
 
   PopUp* popUp = nullptr;
   VideoMenu* videoPopUp = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/engine.h"
 #include "frontend/common/button_cycle.h"
 

@@ -6,15 +6,21 @@
 
 namespace ww {
 
-SettingsTab::Row SettingsTab::AddRow(std::string_view name, std::string_view text, Picture icon, Vec2 position, Vec2 size) {
+SettingsTab::Row SettingsTab::AddRow(std::string_view name, std::string_view text, Picture icon, Vec2 position,
+                                     Vec2 size) {
   const float indent = icon ? 68 : 16;
   const Vec2 buttonSize{size.x * 0.28f, 38};
   const Vec2 labelSize{size.x - indent - buttonSize.x - 26, 36};
   Label* label = nullptr;
   CustomButton* button = nullptr;
   const Box row = kit::Well(size).In(object).At(position).Children({
-      kit::Text(text, theme::Display(icon ? 26 : 21, kWhite, Align::kLeft), labelSize).Pivot(anchor::kLeft).At(anchor::kLeft, {indent, 0}).As(label),
-      Named(name, kit::PushButton({.color = theme::kBlue, .size = buttonSize})).At(anchor::kRight, {-buttonSize.x / 2 - 14, 3}).As(button),
+      kit::Text(text, theme::Display(icon ? 26 : 21, kWhite, Align::kLeft), labelSize)
+          .Pivot(anchor::kLeft)
+          .At(anchor::kLeft, {indent, 0})
+          .As(label),
+      Named(name, kit::PushButton({.color = theme::kBlue, .size = buttonSize}))
+          .At(anchor::kRight, {-buttonSize.x / 2 - 14, 3})
+          .As(button),
   });
   if (icon) kit::Icon(icon, 40).In(row).At(anchor::kLeft, {36, 0});
   return {*label, *button};

@@ -31,12 +31,16 @@ void Replay(StoryClip clip) {
 
 CustomButton& AddOffer(ObjectRef window, const Offer& offer, int number) {
   const bool locked = Save().missionsCompleted < offer.missionsNeeded;
-  Box card = Named(Numbered("Video", number), kit::PushButton({.color = theme::kPurple, .size = {220, 214}, .action = [&offer] { Replay(offer.clip); }}));
+  Box card =
+      Named(Numbered("Video", number),
+            kit::PushButton({.color = theme::kPurple, .size = {220, 214}, .action = [&offer] { Replay(offer.clip); }}));
   auto& button = card.In(window).At({kPitch * static_cast<float>(number - 2), -8}).Get<CustomButton>();
-  Box::Of(button.mainImage).Children({
-      Box("Still").At({0, 22}).Size(kStillSize).Image(offer.still, locked ? theme::kInk : kWhite),
-      kit::Text(MenuText("SettingsMenuMobile", Numbered("clip", number)), theme::Display(24), {196, 34}).At({0, -76}),
-  });
+  Box::Of(button.mainImage)
+      .Children({
+          Box("Still").At({0, 22}).Size(kStillSize).Image(offer.still, locked ? theme::kInk : kWhite),
+          kit::Text(MenuText("SettingsMenuMobile", Numbered("clip", number)), theme::Display(24), {196, 34})
+              .At({0, -76}),
+      });
   Box("Lock").In(card).At({0, 16}).Scale(0.5f).Rig("padlock", "idle").Hidden(!locked);
   button.SetInteractable(!locked);
   return button;

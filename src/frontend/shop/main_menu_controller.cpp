@@ -35,8 +35,10 @@ MainMenuController& MainMenuController::Create() {
   controller.camera->orthographic = true;
   controller.camera->SetPosition({0, 0, -10});
 
-  controller.shopMenu = &Shop::Create(controller.AddScreen(canvas, MainScreenType::Shop, "ShopScreen", "shop_backdrop/scene"));
-  controller.sidekicksMenu = &SidekicksPanel::Create(controller.AddScreen(canvas, MainScreenType::Sidekick, "SidekickScreen", "sidekick_backdrop/scene"));
+  controller.shopMenu =
+      &Shop::Create(controller.AddScreen(canvas, MainScreenType::Shop, "ShopScreen", "shop_backdrop/scene"));
+  controller.sidekicksMenu = &SidekicksPanel::Create(
+      controller.AddScreen(canvas, MainScreenType::Sidekick, "SidekickScreen", "sidekick_backdrop/scene"));
   QuarterManager& quarters = QuarterManager::Create(canvas, *controller.shopMenu, *controller.sidekicksMenu);
   controller.shopMenu->onAddCoins = [&quarters] { quarters.ShowQuartersPopUp(); };
   controller.popup = &PopUp::Create(canvas);
@@ -120,7 +122,8 @@ void MainMenuController::CreateMessagePopup(std::string_view title, std::string_
   popup->CreateAsMessage(title, msg, isOkButton);
 }
 
-void MainMenuController::OfferPurchase(std::string_view title, std::string_view question, int price, Callback buy) const {
+void MainMenuController::OfferPurchase(std::string_view title, std::string_view question, int price,
+                                       Callback buy) const {
   if (Save().coins < price) {
     CreateMessagePopup(title, ShopText("brokePopup"), true);
   } else {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+
 #include "core/enums.h"
 #include "engine/engine.h"
 

@@ -1,6 +1,7 @@
 #include "frontend/shop/player_shop.h"
 
 #include <cctype>
+
 #include "core/audio_manager.h"
 #include "core/game_data.h"
 #include "core/globals.h"
@@ -64,7 +65,8 @@ PlayerShop& PlayerShop::Create(Vec2 position) {
 
 void PlayerShop::AddEffects() {
   Skeleton& plane = *skeletonAnimation;
-  for (size_t gun = 0; gun < muzzleEffects.size(); ++gun) muzzleEffects[gun] = AddMuzzleEffect(plane, static_cast<FrontGunType>(gun));
+  for (size_t gun = 0; gun < muzzleEffects.size(); ++gun)
+    muzzleEffects[gun] = AddMuzzleEffect(plane, static_cast<FrontGunType>(gun));
   backfireAnim = &AddBackfireEffect(plane);
   bulletFlash = &MuzzleFlashes::Create(plane);
   flameThrower = &FlameJet::Create(plane);
@@ -75,8 +77,10 @@ void PlayerShop::AddEffects() {
   Object& shots = NewObject("PreviewShots");
   using Kind = BulletChildEffect::Kind;
   bulletPoolList.Fill(kMaxBullets, [&shots](int) -> Bullet& { return Bullet::Create(shots); });
-  trailEffect.Fill(std::ssize(protonBulletSlots), [&shots](int) -> auto& { return BulletChildEffect::Create(shots, Kind::kTrail); });
-  rearGunEffect.Fill(kBackfireEffects, [&shots](int) -> auto& { return BulletChildEffect::Create(shots, Kind::kRearBullet); });
+  trailEffect.Fill(
+      std::ssize(protonBulletSlots), [&shots](int) -> auto& { return BulletChildEffect::Create(shots, Kind::kTrail); });
+  rearGunEffect.Fill(
+      kBackfireEffects, [&shots](int) -> auto& { return BulletChildEffect::Create(shots, Kind::kRearBullet); });
 }
 
 void PlayerShop::OnDestroy() {
@@ -111,7 +115,9 @@ void PlayerShop::SetRearGun(RearGunType gun, bool canUseIncinerator) {
   if (gun != RearGunType::ProtonCanon) RemoveProtons();
 }
 
-void PlayerShop::ResetRearGun() { SetRearGun(selectedRearGun, Saved().GetInt(keys::Item(RearGunType::FlameThrower)) > 0); }
+void PlayerShop::ResetRearGun() {
+  SetRearGun(selectedRearGun, Saved().GetInt(keys::Item(RearGunType::FlameThrower)) > 0);
+}
 
 void PlayerShop::SetPlane(PlaneType plane) {
   const int index = static_cast<int>(plane);
@@ -207,7 +213,8 @@ void PlayerShop::FireMachineGun() {
     const bool hasMuzzle = barrel < kBarrels;
     const bool isInFront = hasMuzzle && barrel >= 2;
     const Vec2 muzzle = hasMuzzle ? BonePosition(Numbered("mg", barrel + 1)) : Position().xy();
-    Bullet* bullet = TakeBullet(shot_art::kTracer, muzzle + Vec2{hasMuzzle ? 0.5f : 0, 0}, 3, isInFront ? kBeforePlane : kBehindPlane);
+    Bullet* bullet = TakeBullet(shot_art::kTracer, muzzle + Vec2{hasMuzzle ? 0.5f : 0, 0}, 3,
+                                isInFront ? kBeforePlane : kBehindPlane);
     if (!bullet) return;
     if (hasMuzzle) bulletFlash->Show(muzzle, isInFront);
     bullet->PlayBulletAnim(0.8f, {1300_pt, 0}, true);
@@ -264,7 +271,8 @@ void PlayerShop::FireBackfire() {
 }
 
 void PlayerShop::AddProton() {
-  const auto slot = std::ranges::find_if(protonBulletSlots, [](const ProtonBulletSlot& place) { return !place.bullet; });
+  const auto slot =
+      std::ranges::find_if(protonBulletSlots, [](const ProtonBulletSlot& place) { return !place.bullet; });
   if (slot == protonBulletSlots.end()) return;
   PlayMenuSound("magicFire");
   slot->bullet = TakeBullet(shot_art::kProton, Position() + Direction(slot->angle) * kProtonRadius, 7.5f, kBehindPlane);

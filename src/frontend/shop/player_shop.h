@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "core/enums.h"
 #include "core/pool.h"
 #include "engine/engine.h"
@@ -13,7 +14,8 @@ class FlameJet;
 class LaserBeam;
 class MuzzleFlashes;
 
-/// The shop's preview: the player's plane, flying on the spot and firing whatever is on show. It has bullets of its own.
+/// The shop's preview: the player's plane, flying on the spot and firing whatever is on show. It has bullets of its
+/// own.
 class PlayerShop : public Component {
  public:
   /// Where it writes about itself.

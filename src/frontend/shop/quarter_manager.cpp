@@ -1,6 +1,7 @@
 #include "frontend/shop/quarter_manager.h"
 
 #include <utility>
+
 #include "core/game_data.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/pop_up.h"
@@ -36,20 +37,42 @@ QuarterManager& QuarterManager::Create(ObjectRef canvas, Shop& shop, SidekicksPa
   const Callback hide = [&panel] { panel.HidePanel(); };
   CustomButton* signOutButton = nullptr;
   kit::Dimmer(0.5f).In(root).Get<PointerTarget>().onClick = hide;
-  const Box window = kit::Panel({660, 440}).In(root).Scale(0).As(panel.mainPanel).Children({
-      kit::Heading(ShopText("quarters")).At(anchor::kTop, {0, -6}),
-      CloseButton(hide),
-      kit::Counter("kit/coin", panel.coinsText, {150, 40}, theme::kBrass).At({0, 146}),
-      Box("SignedOut").At({0, -156}).As(panel.signedOutContainer).Children({
-          kit::Text(ShopText("quartersInfo"), theme::Prose(22, theme::kCream, Align::kLeft), {340, 60}).At({-104, 0}),
-          Named("SignIn", kit::PushButton({.text = ShopText("signIn"), .action = [&panel] { panel.service->SignIn(panel); }})).At({176, 0}).As(panel.signInButton),
-      }),
-      Box("SignedIn").At({0, -156}).As(panel.quatersContainer).Children({
-          kit::Text(ShopText("quarters"), theme::Display(24, theme::kLilac, Align::kLeft), {150, 36}).At({-200, 0}),
-          kit::Text("", theme::Display(30, kWhite, Align::kLeft), {160, 40}).At({-40, 0}).As(panel.quartersText),
-          Named("SignOut", kit::PushButton({.text = ShopText("signOut"), .color = theme::kRed, .action = [&panel] { panel.SignOutCall(); }})).At({176, 0}).As(signOutButton),
-      }),
-  });
+  const Box window =
+      kit::Panel({660, 440})
+          .In(root)
+          .Scale(0)
+          .As(panel.mainPanel)
+          .Children({
+              kit::Heading(ShopText("quarters")).At(anchor::kTop, {0, -6}),
+              CloseButton(hide),
+              kit::Counter("kit/coin", panel.coinsText, {150, 40}, theme::kBrass).At({0, 146}),
+              Box("SignedOut")
+                  .At({0, -156})
+                  .As(panel.signedOutContainer)
+                  .Children({
+                      kit::Text(ShopText("quartersInfo"), theme::Prose(22, theme::kCream, Align::kLeft), {340, 60})
+                          .At({-104, 0}),
+                      Named("SignIn", kit::PushButton({.text = ShopText("signIn"),
+                                                       .action = [&panel] { panel.service->SignIn(panel); }}))
+                          .At({176, 0})
+                          .As(panel.signInButton),
+                  }),
+              Box("SignedIn")
+                  .At({0, -156})
+                  .As(panel.quatersContainer)
+                  .Children({
+                      kit::Text(ShopText("quarters"), theme::Display(24, theme::kLilac, Align::kLeft), {150, 36})
+                          .At({-200, 0}),
+                      kit::Text("", theme::Display(30, kWhite, Align::kLeft), {160, 40})
+                          .At({-40, 0})
+                          .As(panel.quartersText),
+                      Named("SignOut", kit::PushButton({.text = ShopText("signOut"),
+                                                        .color = theme::kRed,
+                                                        .action = [&panel] { panel.SignOutCall(); }}))
+                          .At({176, 0})
+                          .As(signOutButton),
+                  }),
+          });
   std::vector<CustomButton*> cycle = {panel.signInButton};
   for (QuartersProperties terms : kDeals) {
     panel.DealCard(terms).In(window);
@@ -68,13 +91,18 @@ Box QuarterManager::DealCard(QuartersProperties terms) {
   Deal& deal = deals.emplace_back();
   const auto number = static_cast<int>(deals.size());
   const Callback take = [this, terms] { SetQuarters(terms.cost, terms.reward); };
-  return kit::Well({176, 216}).At({static_cast<float>(number - 2) * kDealPitch, 2}).Children({
-      kit::Icon("kit/coin", 44 + 16 * static_cast<float>(number)).At({0, 50}),
-      kit::Text(std::to_string(terms.reward), theme::Display(32, theme::kBrass), {150, 40}).At({0, -16}),
-      Named(Numbered("Deal", number), kit::PushButton({.text = std::to_string(terms.cost), .color = theme::kBlue, .size = {136, 44}, .action = take}))
-          .At({0, -68}).As(deal.button),
-      kit::Icon("kit/padlock", 36).At({0, -67}).As(deal.lock),
-  });
+  return kit::Well({176, 216})
+      .At({static_cast<float>(number - 2) * kDealPitch, 2})
+      .Children({
+          kit::Icon("kit/coin", 44 + 16 * static_cast<float>(number)).At({0, 50}),
+          kit::Text(std::to_string(terms.reward), theme::Display(32, theme::kBrass), {150, 40}).At({0, -16}),
+          Named(Numbered("Deal", number),
+                kit::PushButton(
+                    {.text = std::to_string(terms.cost), .color = theme::kBlue, .size = {136, 44}, .action = take}))
+              .At({0, -68})
+              .As(deal.button),
+          kit::Icon("kit/padlock", 36).At({0, -67}).As(deal.lock),
+      });
 }
 
 void QuarterManager::OnCreate() {
@@ -113,7 +141,8 @@ void QuarterManager::SetQuartersButtons(bool active) {
 
 void QuarterManager::SetQuarters(int cost, int reward) {
   const std::string question = Format("Are You Sure You Want To Convert\n{}\n Quarters To {} Coins", cost, reward);
-  notificationPopUp->CreateAsConfirmDialogue("Convert Quarters", question, [this, cost, reward] { CollectQuartersCall(cost, reward); });
+  notificationPopUp->CreateAsConfirmDialogue("Convert Quarters", question,
+                                             [this, cost, reward] { CollectQuartersCall(cost, reward); });
 }
 
 void QuarterManager::CollectQuartersCall(int amount, int reward) {
@@ -158,6 +187,8 @@ void QuarterManager::CollectQuartersFailed(std::string_view error) {
 
 void QuarterManager::GetBalanceSuccessful(std::int64_t balance) { quartersText->SetText(std::to_string(balance)); }
 
-void QuarterManager::GetbalanceFailed(std::string_view error) { notificationPopUpFailure->CreateAsMessage("Retrieve Balance Failed", error, true); }
+void QuarterManager::GetbalanceFailed(std::string_view error) {
+  notificationPopUpFailure->CreateAsMessage("Retrieve Balance Failed", error, true);
+}
 
 }  // namespace ww

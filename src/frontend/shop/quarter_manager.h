@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 #include <vector>
+
 #include "engine/engine.h"
 #include "frontend/common/button_cycle.h"
 

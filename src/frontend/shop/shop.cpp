@@ -1,6 +1,7 @@
 #include "frontend/shop/shop.h"
 
 #include "core/audio_manager.h"
+#include "core/game_data.h"
 #include "core/globals.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/navigation_button.h"
@@ -9,7 +10,6 @@
 #include "frontend/shop/shop_panel.h"
 #include "frontend/shop/shop_widgets.h"
 #include "frontend/shop/sidekicks_panel.h"
-#include "core/game_data.h"
 #include "mission_ui/widgets/theme.h"
 
 namespace ww {
@@ -96,7 +96,9 @@ void Shop::SelectItem(int itemIndex) const {
   if (currentTab == TabType::Planes) player->SelectPlane(static_cast<PlaneType>(itemIndex));
 }
 
-bool Shop::CheckEquippedItem(int itemIndex) const { return player->CheckEquippedItem(static_cast<int>(currentTab), itemIndex); }
+bool Shop::CheckEquippedItem(int itemIndex) const {
+  return player->CheckEquippedItem(static_cast<int>(currentTab), itemIndex);
+}
 
 void Shop::ShowInfoDialogue(bool show, bool forLock, const Object& item, std::string_view info, Vec2 offset) const {
   const Bubble& bubble = forLock ? lockInfoDialogue : planeInfoDialogue;

@@ -27,7 +27,9 @@ bool ShopButton::IsEquipped() const { return Level() > 0 && Saved().GetInt(Categ
 
 bool ShopButton::HasNextLevel() const { return Level() < (IsPlane() ? 1 : kMaxItemLevel); }
 
-bool ShopButton::CanAffordUpgrade() const { return HasNextLevel() && Save().coins >= ItemPrice(*buttonData, Level() + 1); }
+bool ShopButton::CanAffordUpgrade() const {
+  return HasNextLevel() && Save().coins >= ItemPrice(*buttonData, Level() + 1);
+}
 
 void ShopButton::ButtonTapped() {
   if (IsLocked()) return;
@@ -90,8 +92,10 @@ void ShopButton::ResetButton() {
 }
 
 void ShopButton::TappedBuy() {
-  const std::string question = Level() == 0 ? ShopText("buyPopup") : Format("{} {}", ShopText("upgradeToLevel"), Level() + 1);
-  MainMenuController::instance->OfferPurchase(buttonTitleText->Text(), question, ItemPrice(*buttonData, Level() + 1), [this] { BuyItem(); });
+  const std::string question =
+      Level() == 0 ? ShopText("buyPopup") : Format("{} {}", ShopText("upgradeToLevel"), Level() + 1);
+  MainMenuController::instance->OfferPurchase(buttonTitleText->Text(), question, ItemPrice(*buttonData, Level() + 1),
+                                              [this] { BuyItem(); });
 }
 
 void ShopButton::BuyItem() {
@@ -135,7 +139,8 @@ void ShopButton::Equip() {
 }
 
 bool ShopButton::CheckIfUnlocked() const {
-  return !IsStartingItem() && !IsLocked() && Save().lastLevelVisitingShop < Save().missionsCompleted && !unlockAnimationShown;
+  return !IsStartingItem() && !IsLocked() && Save().lastLevelVisitingShop < Save().missionsCompleted &&
+         !unlockAnimationShown;
 }
 
 void ShopButton::CheckUnlockedItems() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+
 #include "engine/engine.h"
 
 namespace ww {

@@ -26,7 +26,11 @@ Box SmallText(std::string_view text, float width, Color color = theme::kCream) {
 ShopButton& ShopButton::Create(ObjectRef parent, Shop& shop, ButtonCategory category, int buttonIndex) {
   Assembly assembly;
   const PList& record = Design().GetShopItem(CategoryKey(category), buttonIndex);
-  Box row = Box(record.Text("Name")).In(parent).Pivot(anchor::kTop).Size({kWidth, kClosedHeight}).Image("kit/card", kRowColor);
+  Box row = Box(record.Text("Name"))
+                .In(parent)
+                .Pivot(anchor::kTop)
+                .Size({kWidth, kClosedHeight})
+                .Image("kit/card", kRowColor);
   auto& item = row.With<ShopButton>().Get<ShopButton>();
   item.shop = &shop;
   item.buttonData = &record;
@@ -48,11 +52,21 @@ ShopButton& ShopButton::Create(ObjectRef parent, Shop& shop, ButtonCategory cate
 Box ShopButton::Summary() {
   return Box("Summary").Stretch().Children({
       kit::Icon(ItemIcon(buttonData->Text("Name")), 60).At(anchor::kTopLeft, {39, -32}).As(icon),
-      LeftAligned(kit::Text(buttonData->Text("Label"), theme::Display(22, kWhite, Align::kLeft), {230, 28}), {kTextLeft, -21}).As(buttonTitleText),
+      LeftAligned(kit::Text(buttonData->Text("Label"), theme::Display(22, kWhite, Align::kLeft), {230, 28}),
+                  {kTextLeft, -21})
+          .As(buttonTitleText),
       kit::Icon("kit/tick", 34).At(anchor::kTopRight, {-68, -30}).As(tick),
       kit::Icon("kit/arrowDown", 26).At(anchor::kTopRight, {-28, -32}).As(arrow),
-      Box("Lock").At(anchor::kTopRight, {-32, -32}).Size({170, 190}).Scale(0.3f).Rig("padlock", "idle").As(lockSkeleton).With<InfoItem>(this),
-      kit::Text("", theme::Display(24, theme::kBrass, Align::kRight), {40, 30}).At(anchor::kTopRight, {-76, -35}).As(lockText),
+      Box("Lock")
+          .At(anchor::kTopRight, {-32, -32})
+          .Size({170, 190})
+          .Scale(0.3f)
+          .Rig("padlock", "idle")
+          .As(lockSkeleton)
+          .With<InfoItem>(this),
+      kit::Text("", theme::Display(24, theme::kBrass, Align::kRight), {40, 30})
+          .At(anchor::kTopRight, {-76, -35})
+          .As(lockText),
   });
 }
 
@@ -67,8 +81,9 @@ Box ShopButton::GunStats() {
 }
 
 Box ShopButton::PlaneStats() {
-  const std::string stats = Format("{} {}   {} {}   {} {}", ShopText("speed"), ItemStat(*buttonData, 1, 1), ShopText("thrust"),
-                                   ItemStat(*buttonData, 2, 1), ShopText("turn"), ItemStat(*buttonData, 3, 1));
+  const std::string stats =
+      Format("{} {}   {} {}   {} {}", ShopText("speed"), ItemStat(*buttonData, 1, 1), ShopText("thrust"),
+             ItemStat(*buttonData, 2, 1), ShopText("turn"), ItemStat(*buttonData, 3, 1));
   TextStyle line = theme::Prose(16, theme::kCream, Align::kLeft);
   line.wrap = false;
   return Box("Stats").Stretch().Children({
@@ -81,15 +96,27 @@ Box ShopButton::ActionButtons() {
   const auto button = [](std::string_view name, kit::ButtonSpec spec, float x, NavigationButton*& buttonNode) {
     return Navigable(Named(name, kit::PushButton(std::move(spec))), buttonNode).At({x, 0});
   };
-  const Box row = Box("Actions").At(anchor::kTop, {0, -90}).As(buttonsConatiner).Children({
-      button("Sell", {.text = ShopText("sell"), .color = CustomButton::PURPLE, .size = {72, 40}, .action = [this] { SellButtonTapped(); }}, -150, sellNode).As(circleButton),
-      button("Equip", {.text = "EQUIP", .size = {100, 40}, .action = [this] { Equip(); }}, -56, equipNode).As(normalButton),
-      button("Buy", {.size = {184, 40}, .action = [this] { TappedBuy(); }}, 94, buyNode).As(coinButton),
-  });
-  Box::Of(coinButton->mainImage).Children({
-      kit::Text("", theme::Display(18), {86, 26}).At({-40, 1}).As(coinButtonText1),
-      kit::Counter("kit/coin", coinButtonText2, {80, 26}).At({46, 1}),
-  });
+  const Box row =
+      Box("Actions")
+          .At(anchor::kTop, {0, -90})
+          .As(buttonsConatiner)
+          .Children({
+              button("Sell",
+                     {.text = ShopText("sell"),
+                      .color = CustomButton::PURPLE,
+                      .size = {72, 40},
+                      .action = [this] { SellButtonTapped(); }},
+                     -150, sellNode)
+                  .As(circleButton),
+              button("Equip", {.text = "EQUIP", .size = {100, 40}, .action = [this] { Equip(); }}, -56, equipNode)
+                  .As(normalButton),
+              button("Buy", {.size = {184, 40}, .action = [this] { TappedBuy(); }}, 94, buyNode).As(coinButton),
+          });
+  Box::Of(coinButton->mainImage)
+      .Children({
+          kit::Text("", theme::Display(18), {86, 26}).At({-40, 1}).As(coinButtonText1),
+          kit::Counter("kit/coin", coinButtonText2, {80, 26}).At({46, 1}),
+      });
   return row;
 }
 

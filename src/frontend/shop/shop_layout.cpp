@@ -50,7 +50,10 @@ Shop& Shop::Create(Box screen) {
       shop.ListWindow(),
       BackArrow(shop.arrowButton),
       Purse(shop.coinsText),
-      Navigable(Named("AddCoins", kit::IconButton("kit/plus", theme::kGreen, [&shop] { shop.onAddCoins(); }, 48)), shop.addCoinsButton).At({438, 261}),
+      Navigable(Named("AddCoins", kit::IconButton(
+                                      "kit/plus", theme::kGreen, [&shop] { shop.onAddCoins(); }, 48)),
+                shop.addCoinsButton)
+          .At({438, 261}),
       shop.PilotStats(),
       InfoBubble(shop.planeInfoDialogue),
       InfoBubble(shop.lockInfoDialogue),
@@ -68,22 +71,33 @@ Box Shop::TabButton(TabType type) {
   return button.Children({
       kit::Icon(ItemIcon(kTabLooks[index].icon), 62).At({0, 2}),
       kit::FocusRing().As(tab.node->focusRing),
-      kit::Icon("kit/badge", 32).At(anchor::kTopRight, {-10, -4}).Hidden().As(tab.badge).Children({
-          kit::Text("", theme::Display(18), {24, 24}).As(tab.badgeText),
-      }),
+      kit::Icon("kit/badge", 32)
+          .At(anchor::kTopRight, {-10, -4})
+          .Hidden()
+          .As(tab.badge)
+          .Children({
+              kit::Text("", theme::Display(18), {24, 24}).As(tab.badgeText),
+          }),
   });
 }
 
 Box Shop::ListWindow() {
-  Box window = kit::Panel({450, 494}).At({-245, -47}).Children({
-      kit::Text("", theme::Display(26, theme::kBrass), {340, 34}).At(anchor::kTop, {0, -38}).As(panelText),
-      Box("Lesson").At({0, -90}).Hidden().As(lesson).Children({
-          Box("Mechanic").At({-120, -132}).Scale(0.62f).Rig("portrait_mechanic", "idle"),
-          Box("Bubble").At({84, 10}).Size({226, 130}).Image("kit/bubble").Children({
-              kit::Text(ShopText("lesson"), theme::Prose(23, theme::kInk), {190, 100}),
-          }),
-      }),
-  });
+  Box window =
+      kit::Panel({450, 494})
+          .At({-245, -47})
+          .Children({
+              kit::Text("", theme::Display(26, theme::kBrass), {340, 34}).At(anchor::kTop, {0, -38}).As(panelText),
+              Box("Lesson").At({0, -90}).Hidden().As(lesson).Children({
+                  Box("Mechanic").At({-120, -132}).Scale(0.62f).Rig("portrait_mechanic", "idle"),
+                  Box("Bubble")
+                      .At({84, 10})
+                      .Size({226, 130})
+                      .Image("kit/bubble")
+                      .Children({
+                          kit::Text(ShopText("lesson"), theme::Prose(23, theme::kInk), {190, 100}),
+                      }),
+              }),
+          });
   for (auto category : {ButtonCategory::Category1, ButtonCategory::Category2, ButtonCategory::Category3}) {
     ShopPanel& panel = ShopPanel::Create(window, *this, category);
     Box::Of(panel).At(anchor::kTop, {0, -60});
@@ -94,23 +108,35 @@ Box Shop::ListWindow() {
 
 Box Shop::PilotStats() {
   PlayerShop::Captions& captions = player->captions;
-  return kit::Plate({462, 104}).At({238, -238}).Children({
-      kit::Text("", theme::Display(26, theme::kBrass), {400, 34}).At({0, 25}).As(captions.planeName),
-      Box("PilotStats").At({4, -19}).Children({
-          Stat("levelInfo", "kit/xp", -165, captions.level),
-          Stat("attackInfo", "kit/attack", -55, captions.attack),
-          Stat("healthInfo", "kit/shield", 55, captions.health),
-          Stat("energyInfo", "kit/energy", 165, captions.energy),
-      }),
-  });
+  return kit::Plate({462, 104})
+      .At({238, -238})
+      .Children({
+          kit::Text("", theme::Display(26, theme::kBrass), {400, 34}).At({0, 25}).As(captions.planeName),
+          Box("PilotStats")
+              .At({4, -19})
+              .Children({
+                  Stat("levelInfo", "kit/xp", -165, captions.level),
+                  Stat("attackInfo", "kit/attack", -55, captions.attack),
+                  Stat("healthInfo", "kit/shield", 55, captions.health),
+                  Stat("energyInfo", "kit/energy", 165, captions.energy),
+              }),
+      });
 }
 
 Box Shop::InfoBubble(Bubble& bubble) {
-  return Box("InfoBubble").Hidden().As(bubble.root).Children({
-      Box("Bubble").At({0, 52}).Size({190, 66}).Scale(0.85f).Image("kit/bubble").Children({
-          kit::Text("", theme::Prose(23, theme::kInk), {164, 40}).At({0, 2}).As(bubble.text),
-      }),
-  });
+  return Box("InfoBubble")
+      .Hidden()
+      .As(bubble.root)
+      .Children({
+          Box("Bubble")
+              .At({0, 52})
+              .Size({190, 66})
+              .Scale(0.85f)
+              .Image("kit/bubble")
+              .Children({
+                  kit::Text("", theme::Prose(23, theme::kInk), {164, 40}).At({0, 2}).As(bubble.text),
+              }),
+      });
 }
 
 void Shop::LinkNodes() {

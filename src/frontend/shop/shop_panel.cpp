@@ -1,6 +1,7 @@
 #include "frontend/shop/shop_panel.h"
 
 #include <algorithm>
+
 #include "core/game_data.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/navigation_button.h"
@@ -63,7 +64,8 @@ void ShopPanel::ResetAllShopButtons(ShopButton* buttonException) {
 
   PlayMenuSound("openShopItem");
   Preview(*buttonException);
-  if (buttonException->IsExpanded()) After(opening, kButtonsDelay, [buttonException] { buttonException->ToggleButtonsContainer(true); });
+  if (buttonException->IsExpanded())
+    After(opening, kButtonsDelay, [buttonException] { buttonException->ToggleButtonsContainer(true); });
   buttonException->ResetButton();
 }
 
@@ -72,9 +74,12 @@ void ShopPanel::Preview(const ShopButton& item) const {
   PlayerShop& plane = shop->Player();
   const int index = item.ButtonIndex();
   switch (panelIndex) {
-    case ButtonCategory::Category1: return item.IsExpanded() ? plane.SetFrontGun(static_cast<FrontGunType>(index)) : plane.ResetFrontGun();
-    case ButtonCategory::Category2: return item.IsExpanded() ? plane.SetRearGun(static_cast<RearGunType>(index), true) : plane.ResetRearGun();
-    case ButtonCategory::Category3: return item.IsExpanded() ? plane.SetPlane(static_cast<PlaneType>(index)) : plane.ResetPlane();
+    case ButtonCategory::Category1:
+      return item.IsExpanded() ? plane.SetFrontGun(static_cast<FrontGunType>(index)) : plane.ResetFrontGun();
+    case ButtonCategory::Category2:
+      return item.IsExpanded() ? plane.SetRearGun(static_cast<RearGunType>(index), true) : plane.ResetRearGun();
+    case ButtonCategory::Category3:
+      return item.IsExpanded() ? plane.SetPlane(static_cast<PlaneType>(index)) : plane.ResetPlane();
   }
 }
 
@@ -93,6 +98,8 @@ void ShopPanel::DisableButtons(int exceptIndex) {
   for (ShopButton* item : shopButtonsList) item->SetActive(item->ButtonIndex() == exceptIndex);
 }
 
-int ShopPanel::CheckUnlockedItems() const { return static_cast<int>(std::ranges::count_if(shopButtonsList, &ShopButton::CheckIfUnlocked)); }
+int ShopPanel::CheckUnlockedItems() const {
+  return static_cast<int>(std::ranges::count_if(shopButtonsList, &ShopButton::CheckIfUnlocked));
+}
 
 }  // namespace ww

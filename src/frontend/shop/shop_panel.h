@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/engine.h"
 #include "frontend/shop/shop_button.h"
 

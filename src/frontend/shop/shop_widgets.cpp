@@ -25,7 +25,8 @@ Box Purse(Label*& coinsText) {
 }
 
 Box BackArrow(NavigationButton*& node) {
-  Box arrow = Navigable(Named("Back", kit::IconButton("kit/arrowLeft", theme::kBlue, MainMenuController::LoadMainMenu, 56)), node);
+  Box arrow = Navigable(
+      Named("Back", kit::IconButton("kit/arrowLeft", theme::kBlue, MainMenuController::LoadMainMenu, 56)), node);
   node->onBack = MainMenuController::LoadMainMenu;
   return arrow.At({-436, 260});
 }
@@ -94,7 +95,8 @@ InfoItem::InfoItem(ShopButton* shopButton) : InfoItem(std::string()) { this->sho
 void InfoItem::Show(bool shown) {
   Shop& shop = *MainMenuController::instance->shopMenu;
   if (shopButton) {
-    return shop.ShowInfoDialogue(shown, true, object, Format("{} {}", ShopText("missionPopup"), shopButton->GetUnlockLevel()));
+    return shop.ShowInfoDialogue(shown, true, object,
+                                 Format("{} {}", ShopText("missionPopup"), shopButton->GetUnlockLevel()));
   }
   const Vec2 size = sizeDelta * (shown ? kInfoGrowth : 1);
   object.SetSizeDelta(size);

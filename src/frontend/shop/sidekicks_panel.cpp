@@ -1,6 +1,7 @@
 #include "frontend/shop/sidekicks_panel.h"
 
 #include <algorithm>
+
 #include "core/game_data.h"
 #include "core/globals.h"
 #include "core/store_keys.h"
@@ -33,9 +34,13 @@ void Pop(Object& card) {
 
 bool SidekicksPanel::SidekickButton::IsLocked() const { return Save().missionsCompleted < unlockLevel; }
 
-bool SidekicksPanel::SidekickButton::IsNew() const { return !IsLocked() && Save().lastLevelVisitingShop < unlockLevel && !unlockAnimationShown; }
+bool SidekicksPanel::SidekickButton::IsNew() const {
+  return !IsLocked() && Save().lastLevelVisitingShop < unlockLevel && !unlockAnimationShown;
+}
 
-const PList& SidekicksPanel::Record(SidekickType kind) { return Design().GetShopItem(keys::kCategory5, static_cast<int>(kind)); }
+const PList& SidekicksPanel::Record(SidekickType kind) {
+  return Design().GetShopItem(keys::kCategory5, static_cast<int>(kind));
+}
 
 bool SidekicksPanel::IsOwned(SidekickType kind) { return Saved().GetInt(keys::Item(kind)) == 1; }
 
@@ -73,7 +78,9 @@ void SidekicksPanel::InitSidekickButtons() {
   }
 }
 
-int SidekicksPanel::CheckUnlockedSidekicks() const { return static_cast<int>(std::ranges::count_if(sidekickButtons, &SidekickButton::IsNew)); }
+int SidekicksPanel::CheckUnlockedSidekicks() const {
+  return static_cast<int>(std::ranges::count_if(sidekickButtons, &SidekickButton::IsNew));
+}
 
 void SidekicksPanel::SetSidekick(SidekickType kind) {
   if (kind != currentSidekick && !Card(kind).IsLocked()) ChangeSidekick(kind);
@@ -119,9 +126,12 @@ void SidekicksPanel::Submit() {
 
 void SidekicksPanel::BuyTapped() {
   const PList& record = Record(currentSidekick);
-  MainMenuController::instance->OfferPurchase(record.Text("Label"), ShopText("buyPopup"), ItemPrice(record, 1), [this] { BuySidekick(); });
+  MainMenuController::instance->OfferPurchase(record.Text("Label"), ShopText("buyPopup"), ItemPrice(record, 1),
+                                              [this] { BuySidekick(); });
   // Whichever card the pointer crossed last, the selection returns to the one on offer.
-  MainMenuController::instance->popup->addedNoCallback = [this] { NavigationButton::StartAt(*Card(currentSidekick).node); };
+  MainMenuController::instance->popup->addedNoCallback = [this] {
+    NavigationButton::StartAt(*Card(currentSidekick).node);
+  };
 }
 
 void SidekicksPanel::BuySidekick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "core/enums.h"
 #include "engine/engine.h"
 

@@ -40,7 +40,8 @@ SidekicksPanel& SidekicksPanel::Create(Box screen) {
       panel.RecruitCard().At({346, 50}),
       panel.Offer().At({0, -36}),
   });
-  for (size_t kind = 0; kind < panel.sidekickButtons.size(); ++kind) panel.SmallCard(static_cast<SidekickType>(kind), stage).In(screen);
+  for (size_t kind = 0; kind < panel.sidekickButtons.size(); ++kind)
+    panel.SmallCard(static_cast<SidekickType>(kind), stage).In(screen);
   panel.LinkNodes(back, toShop);
   panel.Initialize();
   return panel;
@@ -56,9 +57,7 @@ Box SidekicksPanel::SmallCard(SidekickType kind, Object& stage) {
   Box card = Box(keys::Item(kind)).At({(static_cast<float>(index) - 2.5f) * kCardPitch, -206}).Size({134, 150});
   Navigable(card.Image("kit/card", CardColor(kind)).As(button.card).OnClick(show), button.node);
   button.node->onSelect = show;
-  button.node->onSubmit = [this, kind] {
-    kind == currentSidekick ? Submit() : SetSidekick(kind);
-  };
+  button.node->onSubmit = [this, kind] { kind == currentSidekick ? Submit() : SetSidekick(kind); };
   return card.Children({
       kit::Icon(ItemIcon(keys::Item(kind)), 104).At({0, 15}).As(button.portrait),
       kit::Text("", theme::Display(19), {116, 26}).At({0, -52}).As(button.caption),
@@ -68,29 +67,47 @@ Box SidekicksPanel::SmallCard(SidekickType kind, Object& stage) {
 }
 
 Box SidekicksPanel::BigCard() {
-  return Box("BigCard").Size(kBigCardSize).Rotation(4).Image("kit/card").As(bigCard).Children({
-      kit::Icon("kit/glow", 230).At({0, 26}),
-      kit::Icon({}, 190).At({0, 28}).As(cardImage),
-      kit::Plate({190, 50}).At({0, -103}).Children({kit::Text("", theme::Display(27), {166, 36}).As(nameText)}),
-  });
+  return Box("BigCard")
+      .Size(kBigCardSize)
+      .Rotation(4)
+      .Image("kit/card")
+      .As(bigCard)
+      .Children({
+          kit::Icon("kit/glow", 230).At({0, 26}),
+          kit::Icon({}, 190).At({0, 28}).As(cardImage),
+          kit::Plate({190, 50}).At({0, -103}).Children({kit::Text("", theme::Display(27), {166, 36}).As(nameText)}),
+      });
 }
 
 Box SidekicksPanel::RecruitCard() {
-  return Box("Recruit").Size(kBigCardSize).Rotation(-4).Image("kit/card").As(recruitCard).Children({
-      Box("Glow").At({0, 8}).Scale(1.2f).Rig("rays", "levelUp3").Alpha(0).As(cardEffectSkeleton),
-      kit::Text(ShopText("recruited"), theme::Display(21), {186, 28}).At({0, 114}),
-      kit::Icon({}, 160).At({0, 12}).As(recruitImage),
-      kit::Plate({190, 50}).At({0, -103}).Children({kit::Text("", theme::Display(27), {166, 36}).As(recruitText)}),
-  });
+  return Box("Recruit")
+      .Size(kBigCardSize)
+      .Rotation(-4)
+      .Image("kit/card")
+      .As(recruitCard)
+      .Children({
+          Box("Glow").At({0, 8}).Scale(1.2f).Rig("rays", "levelUp3").Alpha(0).As(cardEffectSkeleton),
+          kit::Text(ShopText("recruited"), theme::Display(21), {186, 28}).At({0, 114}),
+          kit::Icon({}, 160).At({0, 12}).As(recruitImage),
+          kit::Plate({190, 50}).At({0, -103}).Children({kit::Text("", theme::Display(27), {166, 36}).As(recruitText)}),
+      });
 }
 
 Box SidekicksPanel::Offer() {
-  return kit::Plate({420, 140}).Children({
-      kit::Text("", theme::Prose(21), {384, 56}).At({0, 32}).As(descriptionText),
-      Named("BuySidekick", kit::PushButton({.text = "0", .icon = "kit/coin", .color = CustomButton::YELLOW, .size = {190, 48}, .action = [this] { BuyTapped(); }}))
-          .At({0, -29}).As(coinsButton),
-      Named("EquipSidekick", kit::PushButton({.text = "EQUIP", .size = {190, 48}, .action = [this] { Equip(); }})).At({0, -29}).As(normalButton),
-  });
+  return kit::Plate({420, 140})
+      .Children({
+          kit::Text("", theme::Prose(21), {384, 56}).At({0, 32}).As(descriptionText),
+          Named("BuySidekick", kit::PushButton({.text = "0",
+                                                .icon = "kit/coin",
+                                                .color = CustomButton::YELLOW,
+                                                .size = {190, 48},
+                                                .action = [this] { BuyTapped(); }}))
+              .At({0, -29})
+              .As(coinsButton),
+          Named("EquipSidekick", kit::PushButton({.text = "EQUIP", .size = {190, 48}, .action = [this] { Equip(); }}))
+              .At({0, -29})
+              .As(normalButton),
+      });
 }
 
 void SidekicksPanel::LinkNodes(NavigationButton* back, NavigationButton* toShop) {

@@ -1,4 +1,5 @@
 #include <charconv>
+
 #include "core/game_data.h"
 #include "core/globals.h"
 #include "core/small_behaviours.h"
@@ -19,25 +20,34 @@ std::string_view OnOrOff(bool on) { return on ? "ON" : "OFF"; }
 
 void MainMenu::BuildCheatLayer(ObjectRef canvas) {
   const auto button = [](std::string_view name, std::string_view text, int row, Callback action) {
-    return Named(name, kit::PushButton({.text = text, .color = theme::kPurple, .size = {250, 38}, .action = std::move(action)}))
+    return Named(name, kit::PushButton(
+                           {.text = text, .color = theme::kPurple, .size = {250, 38}, .action = std::move(action)}))
         .At({0, static_cast<float>(row) * -50});
   };
-  const Box god = button("GodMode", Format("GOD MODE : {}", OnOrOff(globals.DONTDIE)), 5, [this] { GodModeCallBack(); });
-  const Box die = button("DieQuick", Format("DIE QUICK MODE : {}", OnOrOff(globals.DIEQUICK)), 6, [this] { DieQuickCallBack(); });
+  const Box god =
+      button("GodMode", Format("GOD MODE : {}", OnOrOff(globals.DONTDIE)), 5, [this] { GodModeCallBack(); });
+  const Box die =
+      button("DieQuick", Format("DIE QUICK MODE : {}", OnOrOff(globals.DIEQUICK)), 6, [this] { DieQuickCallBack(); });
   godModeLabel = god.Get<CustomButton>().defaultLabel;
   dieModeLabel = die.Get<CustomButton>().defaultLabel;
 
-  Box("CheatLayer").In(canvas).At(anchor::kTopLeft, {140, -34}).Children({
-      button("Cheats", "CHEATS", 0, [this] { ShowCheatButtonsCallBack(); }),
-      Box("CheatButtons").Hidden().As(cheatButtonsContainer).Children({
-          button("QuickLoad", "QUICK LOAD (Q)", 1, [this] { QuickLoadCallBack(); }),
-          button("ResetState", "RESET (R)", 2, [this] { ResetCallBack(); }),
-          button("Coins", "COINS (C)", 3, [this] { SetCoinsCallBack(); }),
-          button("Fps", "FRAME RATE (F)", 4, ShowFpsCallBack),
-          god,
-          die,
-      }),
-  });
+  Box("CheatLayer")
+      .In(canvas)
+      .At(anchor::kTopLeft, {140, -34})
+      .Children({
+          button("Cheats", "CHEATS", 0, [this] { ShowCheatButtonsCallBack(); }),
+          Box("CheatButtons")
+              .Hidden()
+              .As(cheatButtonsContainer)
+              .Children({
+                  button("QuickLoad", "QUICK LOAD (Q)", 1, [this] { QuickLoadCallBack(); }),
+                  button("ResetState", "RESET (R)", 2, [this] { ResetCallBack(); }),
+                  button("Coins", "COINS (C)", 3, [this] { SetCoinsCallBack(); }),
+                  button("Fps", "FRAME RATE (F)", 4, ShowFpsCallBack),
+                  god,
+                  die,
+              }),
+      });
   notificationPopUp = &PopUp::Create(canvas);
   notificationPopUp2 = &PopUp::Create(canvas);
 }

@@ -18,7 +18,9 @@ constexpr float kRowDelay = 0.03f;
 constexpr Vec2 kFlyOut{0, 5500};
 constexpr float kDepthAtEntry = 800;
 
-const std::string& StateText(const settings::Switch& setting) { return MenuText("Mainmenu", setting.IsOn() ? "on" : "off"); }
+const std::string& StateText(const settings::Switch& setting) {
+  return MenuText("Mainmenu", setting.IsOn() ? "on" : "off");
+}
 
 }  // namespace
 
@@ -29,12 +31,15 @@ OptionsMenu& OptionsMenu::Create(ObjectRef canvas, Skeleton& menuAnimation) {
   menu.menuAnimation = &menuAnimation;
   root.Children({
       kit::Dimmer(0.5f),
-      Box("List").At({0, 245}).Scale(0.9f).As(menu.list).Children({kit::Heading(MenuText("Mainmenu", "options")).As(menu.optionsHeading)}),
+      Box("List").At({0, 245}).Scale(0.9f).As(menu.list).Children(
+          {kit::Heading(MenuText("Mainmenu", "options")).As(menu.optionsHeading)}),
   });
   menu.popUp = &PopUp::Create(canvas);
 
-  menu.AddRow("music", -100, [&menu] { menu.ToggleMusic(); }, &menu.musicButtonStateLabel);
-  menu.AddRow("sound", -150, [&menu] { menu.ToggleSound(); }, &menu.soundButtonStateLabel);
+  menu.AddRow(
+      "music", -100, [&menu] { menu.ToggleMusic(); }, &menu.musicButtonStateLabel);
+  menu.AddRow(
+      "sound", -150, [&menu] { menu.ToggleSound(); }, &menu.soundButtonStateLabel);
   float y = -200;
   for (std::string_view control : {"up", "down", "left", "right", "special"}) menu.AddRow(control, y -= 50);
   menu.AddRow("reset", -500, [&menu] { settings::AskToResetProgress(*menu.popUp); });
