@@ -102,17 +102,17 @@ Box PlayerHud::BuildSpecial() {
 }
 
 Box PlayerHud::BuildProgress() {
-  const auto aboveTheEdge = [](Vec2 size) { return kit::Plate(size).Pivot(anchor::kTop).At(anchor::kTop, {0, 80}); };
+  const auto aboveTheEdge = [](std::string_view name, Vec2 size) { return Box(name).Size(size).Image("kit/plate").Pivot(anchor::kTop).At(anchor::kTop, {0, 80}); };
   return Box("Progress")
       .Stretch()
       .Children({
-          aboveTheEdge({236, 62})
+          aboveTheEdge("ProgressBar", {236, 62})
               .As(progressBarRect)
               .Children({
                   kit::Text("", theme::Display(19), {208, 22}).At({0, 13}).As(progressLabel),
                   kit::Bar(212, theme::kBrass, progressBarFill).At({0, -11}),
               }),
-          aboveTheEdge({150, 52})
+          aboveTheEdge("KillCounter", {150, 52})
               .As(survivalProgressRect)
               .Children({
                   kit::Counter("kit/kills", survivalProgressLabel, {118, 34}),

@@ -1,0 +1,121 @@
+#include "core/events.h"
+#include "core/game_shared_data.h"
+#include "core/observer.h"
+#include "mission_ui/menus/utility_menu.h"
+#include "mission_ui/screen_game.h"
+#include "mission_ui/tutorial/controls_tutorial_manager.h"
+#include "player/input/input_controller.h"
+#include "player/player_controller.h"
+
+namespace ww {
+namespace {
+
+using enum TutorialState;
+
+ControlsTutorialManager& Tutorial() { return *Director().controlsTutorialManager; }
+
+/// The first flight, with the steps that wait on the player asked for by the test.
+class FirstFlight : public ScreenGame {
+ public:
+  explicit FirstFlight(Device device = Device::kKeyboardAndMouse) : ScreenGame({.mission = 0, .start = false}, device) {
+    Wait(1.5f);
+    Confirm(Director().utilityMenu->exitButton);
+    Wait(0.5f);
+  }
+
+  void GoTo(TutorialState last) {
+    for (TutorialState step : {LockPlayerMovement, Shooting, Aim_Assist_Rotation, Aim_Assist_Settings, Health_Regen,
+                               Health_Regen_Complete, Start_Fight, Enter_Special_Ability_Mode,
+                               Activate_Special_Ability_Mode, Exit_Special_Ability_Mode, Pre_Berserk_Mode, Enter_Berserk_Mode}) {
+      if (step <= last) Tutorial().ChangeState(step);
+    }
+  }
+
+  void Skip() { device == Device::kTouch ? Tap(Middle(Tutorial().skipButton)) : Cancel(); }
+
+  bool ShowsHint(std::string_view key) const { return Shows(MenuText("NewFTUE", key)); }
+};
+
+TEST(Tutorial, ThePressThatLeavesTheStartScreenSkipsNothing) {
+  for (Device device : {Device::kKeyboardAndMouse, Device::kPad}) {
+    ScreenGame game({.mission = 0, .start = false}, device);
+    game.Wait(1.5f);
+    game.Cancel();
+    game.Wait(2);
+    EXPECT_EQ(Tutorial().currentState, Movement_Start);
+    EXPECT_TRUE(game.Shows(device == Device::kPad ? "left stick" : "W A S D"));
+  }
+}
+
+TEST(Tutorial, ASkipAtAnyStepGivesEverythingBack) {
+  for (int step = static_cast<int>(Movement_Start); step <= static_cast<int>(Enter_Berserk_Mode); ++step) {
+    SCOPED_TRACE(step);
+    FirstFlight game(kDevices[step % 3]);
+    const float regen = Plane().stats.regen;
+    game.GoTo(static_cast<TutorialState>(step));
+    game.Skip();
+    ASSERT_EQ(Tutorial().currentState, SkipTutorial);
+    game.PinPlane({0, 4});
+    game.Wait(12);
+
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_EQ(Plane().stats.regen, regen);
+    EXPECT_EQ(Pools().sidekicksList.size(), 3);
+    EXPECT_TRUE(globals.canRegenerateHealth && globals.canBerserk && globals.allowSidekickShoot && globals.unlockTapShoot);
+    EXPECT_FALSE(globals.allowShoot || globals.disableShooting || globals.lockPlayerMovementForTutorial);
+    EXPECT_EQ(World::Current().Root().Find("TutorialOverlay")->Get<Sprite>()->color.a, 0);
+  }
+}
+
+TEST(Tutorial, TheLessonInMendingEndsForHurtAndUnhurtAlike) {
+  for (float damage : {0.0f, 300.0f}) {
+    FirstFlight game;
+    const float regen = Plane().stats.regen;
+    Plane().stats.health -= damage;
+    Tutorial().ChangeState(Health_Regen);
+    game.Wait(2);
+    EXPECT_TRUE(game.ShowsHint("health"));
+    ASSERT_TRUE(game.WaitUntil([] { return Tutorial().currentState == SpawnSidekicks; }));
+    EXPECT_EQ(Plane().stats.health, Plane().stats.maxHealth);
+    EXPECT_EQ(Plane().stats.regen, regen);
+  }
+}
+
+TEST(Tutorial, AFingerCanFireTheSpecial) {
+  FirstFlight game(Device::kTouch);
+  game.PinPlane({0, 4});
+  Tutorial().ChangeState(Enter_Special_Ability_Mode);
+  ASSERT_TRUE(game.WaitUntil([] { return Tutorial().currentState == Activate_Special_Ability_Mode; }, 40));
+  game.Wait(0.7f);
+  game.Tap(game.Middle(InputController::instance->specialImage));
+  EXPECT_EQ(Tutorial().currentState, Exit_Special_Ability_Mode);
+  game.Wait(1);
+  EXPECT_EQ(TimeScale(), 1) << "the lesson's slow motion was still to come";
+}
+
+TEST(Tutorial, AnEmptyGunFreezesTheGameAndThenGivesTheHintBack) {
+  FirstFlight game;
+  game.Wait(1);
+  Observer::DispatchCustomEvent(events::kGunCoolDown);
+  game.Wait(1.5f);
+  EXPECT_EQ(TimeScale(), 0);
+  EXPECT_TRUE(game.ShowsHint("shootingEnergy"));
+  game.Wait(5.5f);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_TRUE(globals.unlockTapShoot);
+  EXPECT_TRUE(game.ShowsHint("blueStick"));
+}
+
+TEST(Tutorial, EscapeOnABossLineOnlyClosesThatLine) {
+  FirstFlight game;
+  game.Skip();
+  Observer::DispatchCustomEvent(events::kSpawnZadavaRezFtueDialogues);
+  game.Wait(0.5f);
+  game.Cancel();
+  game.Wait(0.5f);
+  EXPECT_FALSE(globals.skipFTUX);
+  EXPECT_TRUE(game.Shows("Pip"));
+}
+
+}  // namespace
+}  // namespace ww
