@@ -1,6 +1,7 @@
+#include "mission_ui/dialogue/dialogue.h"
+
 #include "core/events.h"
 #include "core/observer.h"
-#include "mission_ui/dialogue/dialogue.h"
 #include "mission_ui/dialogue/dialogue_popup.h"
 #include "mission_ui/menus/pause_menu.h"
 #include "mission_ui/screen_game.h"

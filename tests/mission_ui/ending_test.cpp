@@ -19,7 +19,8 @@ GameOverMobile& ShowWin(ScreenGame& game, int mission, bool boss) {
 }
 
 TEST(EndScreen, TheChestPaysOnceAndSavesAtOnce) {
-  for (auto [difficulty, paid] : {std::pair{GamePlayMode::Easy, 12}, {GamePlayMode::Medium, 25}, {GamePlayMode::Hard, 50}}) {
+  for (auto [difficulty, paid] :
+       {std::pair{GamePlayMode::Easy, 12}, {GamePlayMode::Medium, 25}, {GamePlayMode::Hard, 50}}) {
     ScreenGame game({.mission = 9, .difficulty = difficulty, .quiet = true});
     Mission().rewardInCoins = 25;
     game.WinToChest();
@@ -149,10 +150,12 @@ TEST(EndScreen, SurvivalKeepsItsBestsAndReturnsToItsMenu) {
 }
 
 TEST(DesktopEndScreens, ListTheirWaysOut) {
-  for (auto [won, moves, scene] : {std::tuple{false, 2, kShopScene}, {false, 3, kMapScene}, {true, 1, kMapScene}, {true, 2, kShopScene}}) {
+  for (auto [won, moves, scene] :
+       {std::tuple{false, 2, kShopScene}, {false, 3, kMapScene}, {true, 1, kMapScene}, {true, 2, kShopScene}}) {
     ScreenGame game({.mission = 10, .quiet = true});
     const GameOverMenuManager& ending = *Director().gameOverMenu;
-    GameOverDesktop& screen = won ? static_cast<GameOverDesktop&>(*ending.gameOverWinDesktop) : *ending.gameOverLoseDesktop;
+    GameOverDesktop& screen =
+        won ? static_cast<GameOverDesktop&>(*ending.gameOverWinDesktop) : *ending.gameOverLoseDesktop;
     screen.Show();
     EXPECT_EQ(screen.buttonsList.size(), 4);
     game.Choose(screen, moves);

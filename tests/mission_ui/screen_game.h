@@ -17,7 +17,8 @@ inline constexpr Device kDevices[] = {Device::kKeyboardAndMouse, Device::kPad, D
 /// The game, played with one device alone.
 class ScreenGame : public TestGame {
  public:
-  explicit ScreenGame(const TestSetup& setup, Device device = Device::kKeyboardAndMouse) : TestGame(setup), device(device) {
+  explicit ScreenGame(const TestSetup& setup, Device device = Device::kKeyboardAndMouse)
+      : TestGame(setup), device(device) {
     if (device == Device::kPad) Send(PadAddedEvent{});
     if (device == Device::kTouch) Tap({1, 1});
   }

@@ -24,9 +24,10 @@ class FirstFlight : public ScreenGame {
   }
 
   void GoTo(TutorialState last) {
-    for (TutorialState step : {LockPlayerMovement, Shooting, Aim_Assist_Rotation, Aim_Assist_Settings, Health_Regen,
-                               Health_Regen_Complete, Start_Fight, Enter_Special_Ability_Mode,
-                               Activate_Special_Ability_Mode, Exit_Special_Ability_Mode, Pre_Berserk_Mode, Enter_Berserk_Mode}) {
+    for (TutorialState step :
+         {LockPlayerMovement, Shooting, Aim_Assist_Rotation, Aim_Assist_Settings, Health_Regen, Health_Regen_Complete,
+          Start_Fight, Enter_Special_Ability_Mode, Activate_Special_Ability_Mode, Exit_Special_Ability_Mode,
+          Pre_Berserk_Mode, Enter_Berserk_Mode}) {
       if (step <= last) Tutorial().ChangeState(step);
     }
   }
@@ -61,7 +62,8 @@ TEST(Tutorial, ASkipAtAnyStepGivesEverythingBack) {
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_EQ(Plane().stats.regen, regen);
     EXPECT_EQ(Pools().sidekicksList.size(), 3);
-    EXPECT_TRUE(globals.canRegenerateHealth && globals.canBerserk && globals.allowSidekickShoot && globals.unlockTapShoot);
+    EXPECT_TRUE(globals.canRegenerateHealth && globals.canBerserk && globals.allowSidekickShoot &&
+                globals.unlockTapShoot);
     EXPECT_FALSE(globals.allowShoot || globals.disableShooting || globals.lockPlayerMovementForTutorial);
     EXPECT_EQ(World::Current().Root().Find("TutorialOverlay")->Get<Sprite>()->color.a, 0);
   }

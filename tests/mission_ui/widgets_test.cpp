@@ -63,7 +63,8 @@ class ListMenu : public testing::Test {
 };
 
 TEST_F(ListMenu, SelectionStopsAtTheEndsAndFollowsAFinger) {
-  for (Key key : {Key::kUp, Key::kReturn, Key::kDown, Key::kRight, Key::kDown, Key::kReturn, Key::kLeft, Key::kReturn}) {
+  for (Key key :
+       {Key::kUp, Key::kReturn, Key::kDown, Key::kRight, Key::kDown, Key::kReturn, Key::kLeft, Key::kReturn}) {
     game.Press(key);
   }
   game.Tap(game.Middle(menu.buttonsList[0]));

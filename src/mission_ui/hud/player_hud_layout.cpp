@@ -102,7 +102,9 @@ Box PlayerHud::BuildSpecial() {
 }
 
 Box PlayerHud::BuildProgress() {
-  const auto aboveTheEdge = [](std::string_view name, Vec2 size) { return Box(name).Size(size).Image("kit/plate").Pivot(anchor::kTop).At(anchor::kTop, {0, 80}); };
+  const auto aboveTheEdge = [](std::string_view name, Vec2 size) {
+    return Box(name).Size(size).Image("kit/plate").Pivot(anchor::kTop).At(anchor::kTop, {0, 80});
+  };
   return Box("Progress")
       .Stretch()
       .Children({
