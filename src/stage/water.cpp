@@ -10,6 +10,9 @@ constexpr float kLength = 48;
 constexpr float kSpacing = kLength / (kSprings - 1);
 constexpr float kBottom = -5.6f;
 constexpr float kMaxForce = 4;
+constexpr float kCrestRise = 0.05f;
+/// Water without a colour of its own is a brine pool on the sea floor, with a glowing rim.
+constexpr Color kBrineGlow = Color::Hex(0x38b8d8);
 
 // Per step.
 constexpr float kTension = 0.025f;
@@ -22,12 +25,12 @@ struct Sheet {
   int order;
   float restHeight;
   float swellPhase;
-  float crestWidth;
+  float crestDepth;  ///< Of the line of foam and the sheen below it.
   float crestWhiteness;
 };
 constexpr Sheet kSheets[] = {
-    {SortingLayer::kForeground, 0, Globals::LOWERBOUNDARY, 0, 0.09f, 0.75f},
-    {SortingLayer::kPropLayer1, 2000, Globals::LOWERBOUNDARY + 0.14f, 2.6f, 0.05f, 0.3f},
+    {SortingLayer::kForeground, 0, Globals::LOWERBOUNDARY, 0, 0.85f, 0.75f},
+    {SortingLayer::kPropLayer1, 2000, Globals::LOWERBOUNDARY + 0.14f, 2.6f, 0.5f, 0.25f},
 };
 
 /// The sea's own gentle motion. It is tied to the world, so that it slides past as the plane flies.
@@ -47,7 +50,7 @@ Water& Water::Create(ObjectRef parent, Side side) {
   water.executionOrder = 1;  // After the camera, whose view it fills.
   water.body = &water.object.Add<Strip>();
   water.body->SetSorting(sheet.layer, sheet.order);
-  water.crest = &water.object.Add<Strip>();
+  water.crest = &water.object.Add<Strip>("sky/crest");
   water.crest->SetSorting(sheet.layer, sheet.order + 1);
   return water;
 }
@@ -101,7 +104,8 @@ void Water::SpreadWaves() {
 void Water::ApplyColor() {
   topColor = color1;
   bottomColor = color2;
-  crest->color = Lerp(color1, kWhite, kSheets[static_cast<int>(side)].crestWhiteness).WithAlpha(color1.a > 0 ? 1 : 0);
+  const Color foam = Lerp(color1.WithAlpha(1), kWhite, kSheets[static_cast<int>(side)].crestWhiteness);
+  crest->color = color1.WithAlpha(1) == kBlack ? kBrineGlow : foam;
 }
 
 void Water::DrawWater() {
@@ -114,7 +118,7 @@ void Water::DrawWater() {
     const float x = i * kSpacing - kLength / 2;
     const float y = sheet.restHeight + DisplacementAt(origin + x) + Swell(origin + x, sheet.swellPhase);
     body->ribs.push_back({{x, y}, {x, kBottom}, topColor, bottomColor});
-    crest->ribs.push_back({{x, y + sheet.crestWidth / 2}, {x, y - sheet.crestWidth / 2}});
+    crest->ribs.push_back({{x, y + kCrestRise}, {x, y + kCrestRise - sheet.crestDepth}});
   }
 }
 

@@ -11,7 +11,7 @@ namespace ww {
 
 /// How one band of depth is filled with props.
 struct PropLayer {
-  /// Each prop takes one at random.
+  /// The props take them in turn.
   std::vector<Picture> templates;
   SortingLayer sortingLayer = SortingLayer::kPropLayer1;
   int numberOfProps = 0;

@@ -140,17 +140,20 @@ void BackgroundController::CreateProps() {
   for (const PropLayer& layer : currentCollection.propLayers) {
     if (layer.templates.empty()) continue;
     const bool isNearest = &layer == &currentCollection.propLayers.front();
+    const int kinds = static_cast<int>(layer.templates.size());
+    const int first = Cosmetic().Int(0, kinds);
     for (int i = 0; i < layer.numberOfProps; ++i) {
-      SetPropInLayer(layer, isNearest);
+      SetPropInLayer(layer, layer.templates[(first + i) % kinds], i, isNearest);
       if (isNearest && bgType == BackgroundType::AtlantisUnderwater) CreateFern();
     }
   }
 }
 
-void BackgroundController::SetPropInLayer(const PropLayer& layer, bool newScale) {
+/// Each prop has its own share of the layer's width: pure chance would heap them up and leave long empty stretches.
+void BackgroundController::SetPropInLayer(const PropLayer& layer, Picture picture, int slot, bool newScale) {
   Random& random = Cosmetic();
-  const Picture picture = PickFrom(layer.templates);
-  const Vec3 position{random.Range(layer.xMin, layer.xMax), layer.yPos, random.Range(layer.zMin, layer.zMax)};
+  const float x = Lerp(layer.xMin, layer.xMax, (slot + random.Range(0.15f, 0.85f)) / layer.numberOfProps);
+  const Vec3 position{x, layer.yPos, random.Range(layer.zMin, layer.zMax)};
   const float size = layer.scale + 2 * random.Value() * (newScale ? layer.scale : 1);
   PropObject& prop = AddProp(picture, position, MaybeMirrored(size));
   prop.SetColor(currentCollection.propColor);

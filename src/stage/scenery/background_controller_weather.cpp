@@ -15,15 +15,15 @@ constexpr float kGodRayPlaces[] = {0, 2000_pt, -800_pt};
 /// Lengths are for a curtain one unit before the lens.
 ParticleSettings Raindrops() {
   return {.picture = "sky/drop",
-          .perSecond = 520,
+          .perSecond = 800,
           .lifetime = {0.2f, 0.35f},
-          .size = {0.003f, 0.0065f},
+          .size = {0.004f, 0.008f},
           .speed = {2, 2.8f},
           .heading = {256},
           .rotation = {-14},
           .area = {1.7f, 0.9f},
-          .startColor = Color::Hex(0xd8f0ff, 0.55f),
-          .endColor = Color::Hex(0xd8f0ff, 0.1f),
+          .startColor = Color::Hex(0xd8f0ff, 0.65f),
+          .endColor = Color::Hex(0xd8f0ff, 0.2f),
           .attached = true};
 }
 
