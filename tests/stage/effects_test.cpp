@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_shared_data.h"
+#include "scenery_fixture.h"
 #include "stage/blur_handler_custom.h"
 #include "stage/bubble_creator.h"
 #include "stage/bullet_child_effect.h"
@@ -23,7 +24,9 @@ int ExplosionsAndDebrisInUse() {
          InUse(Pools().debrisList);
 }
 
-void Explode(ExplosionType type, int count = 3) { Pools().explosions->GenerateParticlesAt(type, {2, 4}, false, count, 1, 1); }
+void Explode(ExplosionType type, int count = 3) {
+  Pools().explosions->GenerateParticlesAt(type, {2, 4}, false, count, 1, 1);
+}
 
 TEST(Explosions, EachKindTakesItsShareOfThePoolsAndGivesItBack) {
   struct Case {
@@ -53,7 +56,7 @@ TEST(Explosions, EachKindTakesItsShareOfThePoolsAndGivesItBack) {
     game.Wait(3);
     ASSERT_TRUE(game.WaitUntil([] { return ExplosionsAndDebrisInUse() == 0; }, 25));
   }
-  EXPECT_EQ(game.Misses(), std::vector<std::string>{});
+  EXPECT_EQ(MissingArt(), std::vector<std::string>{});
 }
 
 TEST(Explosions, PoolsThatRunDryInALongFightComeBackWhole) {
@@ -62,7 +65,8 @@ TEST(Explosions, PoolsThatRunDryInALongFightComeBackWhole) {
   bool ranDry = false;
   for (int round = 0; round < 300; ++round) {
     Explode(static_cast<ExplosionType>(round % ExplosionTypeRandom));
-    for (auto* impacts : {&Pools().playerBulletSplashList, &Pools().enemyBulletSplashList, &Pools().blueBlastEffectList}) {
+    for (auto* impacts :
+         {&Pools().playerBulletSplashList, &Pools().enemyBulletSplashList, &Pools().blueBlastEffectList}) {
       if (BulletEffect* impact = impacts->FindFree()) impact->EnableEffect({0, 0});
     }
     ranDry |= !Pools().explosionsList.FindFree();
@@ -71,7 +75,9 @@ TEST(Explosions, PoolsThatRunDryInALongFightComeBackWhole) {
   EXPECT_TRUE(ranDry);
   game.Wait(27);
   EXPECT_EQ(ExplosionsAndDebrisInUse(), 0);
-  EXPECT_EQ(InUse(Pools().playerBulletSplashList) + InUse(Pools().enemyBulletSplashList) + InUse(Pools().blueBlastEffectList), 0);
+  EXPECT_EQ(
+      InUse(Pools().playerBulletSplashList) + InUse(Pools().enemyBulletSplashList) + InUse(Pools().blueBlastEffectList),
+      0);
 }
 
 TEST(Debris, APlanePartWaitsOutAPauseAndBobsAtTheWaterLine) {

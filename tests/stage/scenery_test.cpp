@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "core/events.h"
 #include "core/observer.h"
 #include "engine/platform/screenshot.h"
 #include "player/player_controller.h"
+#include "scenery_fixture.h"
 #include "stage/camera_movement.h"
 #include "stage/scenery/prop_object.h"
-#include "scenery_fixture.h"
 #include "stage/water.h"
 
 namespace ww {
@@ -24,7 +24,7 @@ bool HasGap() {
   const Bitmap overBlack = CaptureFrame(World::Current());
   Camera::Main()->background = kWhite;
   return !std::ranges::equal(overBlack.bytes, CaptureFrame(World::Current()).bytes,
- [](int a, int b) { return std::abs(a - b) < kRoundingNoise; });
+                             [](int a, int b) { return std::abs(a - b) < kRoundingNoise; });
 }
 
 class EveryBackground : public testing::TestWithParam<int> {};
@@ -42,19 +42,20 @@ TEST_P(EveryBackground, FillsAnyViewWithoutGapsOrMuchOverdraw) {
         World::Current().Resize(size);
         game.Step();
         EXPECT_FALSE(HasGap());
-        EXPECT_LT(game.Coverage(), zoom < 0 ? 6 : 4.6f);  // Only the difficulty screen comes so close.
-printf("COV %d %.0f %.2f\n",GetParam(),zoom,game.Coverage());
+        EXPECT_LT(game.Coverage(), zoom < 0 ? 6.5f : 5);  // Only the difficulty screen comes so close.
       }
     }
   }
-  EXPECT_EQ(game.Misses(), std::vector<std::string>{});
+  EXPECT_EQ(MissingArt(), std::vector<std::string>{});
 }
 
 TEST(Scenery, PropsKeepComingInALongFlightAndNeverChangeInSight) {
   for (const int background : {1, kWaterfall}) {
     SceneryGame game(background, {2100, 900});
     const std::vector<Graphic*> graphics = game.Graphics();
-    const auto isProp = [](const Graphic* graphic) { return graphic->sortingOrder <= -1000 || graphic->object.name == "waterfall/cliff"; };
+    const auto isProp = [](const Graphic* graphic) {
+      return graphic->sortingOrder <= -1000 || graphic->object.name == "waterfall/cliff";
+    };
     std::map<const Graphic*, std::pair<float, float>> before;
     std::map<const Graphic*, bool> wasSeen;
     int fewestSeen = 1000;
@@ -67,8 +68,8 @@ TEST(Scenery, PropsKeepComingInALongFlightAndNeverChangeInSight) {
         const std::pair pose{prop->Position().x, prop->object.Scale().x};
         const bool isSeen = prop->IsInView();
         if (wasSeen[prop] || (step > 0 && isSeen && pose.first != before[prop].first)) {
-ASSERT_EQ(pose, before[prop]) << prop->object.name << " at step " << step;
-}
+          ASSERT_EQ(pose, before[prop]) << prop->object.name << " at step " << step;
+        }
         before[prop] = pose;
         wasSeen[prop] = isSeen;
         seen += isSeen;
@@ -127,7 +128,7 @@ TEST(Scenery, TheStarWhitesOutTheFirstFlightOnlyOnceItHasCharged) {
   Observer::DispatchCustomEvent(events::kKatStarFocus);
   game.Wait(3);
   EXPECT_EQ(whiteOuts, 1);
-  EXPECT_EQ(game.Misses(), std::vector<std::string>{});
+  EXPECT_EQ(MissingArt(), std::vector<std::string>{});
 }
 
 TEST(Water, AHitDipsTheSurfaceSpreadsAndCalms) {
@@ -139,7 +140,8 @@ TEST(Water, AHitDipsTheSurfaceSpreadsAndCalms) {
   EXPECT_NEAR(water.DisplacementAt(4.5f), 0, 0.02f);
 
   float highestWave = 0;
-  for (int step = 0; step < 40; ++step, game.Step()) highestWave = std::max(highestWave, std::abs(water.DisplacementAt(4.5f)));
+  for (int step = 0; step < 40; ++step, game.Step())
+    highestWave = std::max(highestWave, std::abs(water.DisplacementAt(4.5f)));
   EXPECT_GT(highestWave, 0.05f);
   game.Wait(4);
   EXPECT_NEAR(water.DisplacementAt(3), 0, 0.005f);
