@@ -111,7 +111,8 @@ void PlayerController::Die() {
   globals.resetControls = true;
   PlaySound(AudioType::Player, "playerDeath");
 
-  // The pilot takes no beam, engine or half-done roll with him.
+  // The pilot takes no beam, engine, blaze or half-done roll with him.
+  ShowBerserk(false);
   weapon->SetShootMode(false);
   TurnOnBoost(false, false);
   flipRoutine.Kill();

@@ -140,6 +140,7 @@ class PlayerController : public Component {
   void FollowThrust();
   void ShowBoost(bool shake);
   void HideBoost();
+  void ShowBerserk(bool shown);
   void RaiseStats();
   void SetAnimation(std::string_view animationName, Playback playback, float mixDuration);
   Routine CompleteFlipAnimation(float duration);

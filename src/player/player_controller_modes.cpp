@@ -21,7 +21,6 @@ constexpr float kBoostSeconds = 0.15f;
 constexpr float kBerserkSeconds = 10;
 constexpr float kBerserkAgility = 1.5f;
 constexpr float kBerserkAttackSpeed = 4;
-constexpr float kBerserkAuraScale = 4;
 
 constexpr float kLevelUpSeconds = 0.75f;
 
@@ -77,12 +76,8 @@ void PlayerController::EnterBerzerkMode() {
   if (!IsFlying()) return;
 
   Audio().PlayMusic(RandomValue() < 0.5f ? Track::berserk_mode_1 : Track::berserk_mode_2, true, 1);
-  berserkSkeleton->object.SetScale(kBerserkAuraScale / kPlaneScale);
-  berserkSkeleton->SetActive(true);
   berserkSkeleton->Play("berserk", kLoop, {.speed = 2});
-  berzerkTrail->emitting = true;
-  Director().HideBackground();
-
+  ShowBerserk(true);
   isBerzerkMode = true;
   stats.turnSpeed = stats.speed = kBerserkAgility;
   stats.attackSpeed += kBerserkAttackSpeed;
@@ -94,9 +89,13 @@ void PlayerController::ExitBerzerkMode() {
   isBerzerkMode = false;
   stats.turnSpeed = stats.speed = 1;
   stats.attackSpeed -= kBerserkAttackSpeed;
-  berzerkTrail->emitting = false;
-  berserkSkeleton->SetActive(false);
-  Director().EnableBackground();
+  ShowBerserk(false);
+}
+
+void PlayerController::ShowBerserk(bool shown) {
+  berzerkTrail->emitting = shown;
+  berserkSkeleton->SetActive(shown);
+  shown ? Director().HideBackground() : Director().EnableBackground();
 }
 
 void PlayerController::PerformDash() {

@@ -11,6 +11,7 @@ namespace ww {
 namespace {
 
 constexpr Vec2 kStartPosition{0, 1};
+constexpr float kBerserkAuraScale = 4;
 constexpr int kDryShotSmokes = 3;
 constexpr int kLowHealthCanvasOrder = -1;
 
@@ -158,6 +159,10 @@ void PlayerController::AddStatusEffects() {
   effectsSkeleton = &Hidden(Sorted(object.AddChild<Skeleton>("LevelUpBurst", "level_up_burst"), kInFront));
 
   berserkSkeleton = &Hidden(Sorted(object.AddChild<Skeleton>("Berserk", "berserk_aura"), kFarBehind));
+  berserkSkeleton->object.SetScale(kBerserkAuraScale / kPlaneScale);
+  Skeleton& sky = berserkSkeleton->object.AddChild<Skeleton>("Sky", "berserk_sky", "idle");
+  sky.SetSorting(SortingLayer::kBackground);
+  sky.object.SetScale(1 / kBerserkAuraScale);
   const TrailSettings blaze{.blend = Blend::kAdd,
                             .seconds = 0.5f,
                             .headWidth = 0.9f,

@@ -10,6 +10,8 @@ constexpr Vec2 kIconSize{52, 52};
 constexpr Color kArrowColor = Color::Hex(0xffe27a);
 constexpr float kSizeToMargin = 1 / 1.5f;
 constexpr float kNearDistance = 2;
+/// Edge markers stay clear of the HUD, which would cover them.
+constexpr float kHudHeight = 80;
 
 }  // namespace
 
@@ -59,8 +61,9 @@ void PlayerPing::LateUpdate() {
   canvasGroup->color.a = isOnScreenEdge && onScreen ? 0 : 1;
 
   const Vec2 area = object.Parent()->Size();
+  const float top = area.y - offset.y - (isOnScreenEdge ? kHudHeight : 0);
   object.SetLocalPosition({std::clamp(view.x * area.x, offset.x, area.x - offset.x),
-                           std::clamp(view.y * area.y, offset.y, area.y - offset.y)});
+                           std::clamp(view.y * area.y, offset.y, top)});
   (allowRotation ? object : bgImage->object).SetRotation(Heading(way));
 }
 

@@ -156,7 +156,7 @@ TEST(DesktopPointer, FollowsTheMouseOnceItIsSwitchedOn) {
   game.Click({300, 200});
   EXPECT_TRUE(crosshair.IsActive());
   EXPECT_LT(Distance(crosshair.Position(), {300, 200}), 0.01f);
-  EXPECT_TRUE(game.Misses().empty());
+  EXPECT_THAT(game.Misses(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -140,6 +140,18 @@ TEST(Death, ThePilotBailsOutUprightAndWithoutHisBeamEvenInSlowMotionAndMidRoll) 
   EXPECT_NEAR(Plane().Position().y, -0.5f, 0.3f);
 }
 
+TEST(ShootDown, ThePlaneTumblesSkywardsAndTheStoryGoesOn) {
+  TestGame game({.mission = 0});
+  game.Wait(1);
+  const float height = Plane().Position().y;
+  globals.introComplete = true;
+  Director().FtueEnd();
+  game.Wait(2);
+  EXPECT_EQ(TimeScale(), 0.75f);
+  EXPECT_GT(Plane().Position().y, height + 5);
+  EXPECT_TRUE(game.WaitUntil([] { return ActiveScene() == kVideoScene; }, 30));
+}
+
 TEST(Pause, ChangesNothingWhateverThePlaneIsDoing) {
   const std::function<void(TestFlight&)> doings[] = {
       [](TestFlight&) {},

@@ -31,7 +31,7 @@ TEST(PowerUps, EachFiringKindStrikesEndsAndGivesItsShotsBack) {
     EXPECT_FALSE(PowerUps().IsActivePowerUp());
     EXPECT_EQ(game.BulletsInFlight(), 0);
     EXPECT_TRUE(Pools().playerMissilesInUse.empty());
-    EXPECT_TRUE(game.Misses().empty());
+    EXPECT_THAT(game.Misses(), testing::IsEmpty());
   }
 }
 

@@ -28,7 +28,7 @@ TEST(Sidekicks, TheFightersStrikeOnlyWhileAllowedTo) {
     globals.allowSidekickShoot = true;
     game.Wait(10);
     EXPECT_GT(target.DamageTaken(), 3 * Plane().stats.attack);
-    EXPECT_TRUE(game.Misses().empty());
+    EXPECT_THAT(game.Misses(), testing::IsEmpty());
   }
 }
 
@@ -59,7 +59,7 @@ TEST(Sidekicks, TheDeflectorSendsBulletsBackTwiceAsHardAllMissionLong) {
   game.Wait(3);
   EXPECT_EQ(Plane().stats.health, Plane().stats.maxHealth);
   EXPECT_EQ(shooter.DamageTaken(), 60);
-  EXPECT_TRUE(game.Misses().empty());
+  EXPECT_THAT(game.Misses(), testing::IsEmpty());
 }
 
 }  // namespace

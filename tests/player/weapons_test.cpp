@@ -43,7 +43,7 @@ TEST(FrontGun, RateDamageAndEnergyFollowTheDesignData) {
     EXPECT_NEAR(target.DamageTaken(), c.volleys * c.hitsPerVolley * ShotDamage(keys::kCategory1, c.gun, c.level), 2);
     EXPECT_EQ(game.BulletsInFlight(), 0);
     EXPECT_EQ(Plane().stats.energy, Save().PlayerEnergy);
-    EXPECT_TRUE(game.Misses().empty());
+    EXPECT_THAT(game.Misses(), testing::IsEmpty());
   }
 }
 
@@ -99,7 +99,7 @@ TEST(RearGun, ChargesItsSpecialOnceASecondAndTheSpecialStrikes) {
     EXPECT_GE(target.DamageTaken(), 50);
     EXPECT_EQ(game.BulletsInFlight(), gun == RearGunType::ProtonCanon ? 3 : 0);
     EXPECT_TRUE(Pools().playerMissilesInUse.empty());
-    EXPECT_TRUE(game.Misses().empty());
+    EXPECT_THAT(game.Misses(), testing::IsEmpty());
   }
 }
 

@@ -122,7 +122,7 @@ void InputController::BuildButtons() {
   Box specialFace = Box("Face")
                         .Image("controls/special")
                         .Children({
-                            Box("Charge").Size({64, 64}).Image("kit/disc", theme::kTeal).As(specialButtonFill),
+                            Box("Charge").Size({64, 64}).Image("kit/disc", theme::kYellow).As(specialButtonFill),
                             Box("Icon").Size({54, 54}).Icon("kit/star").As(specialImage),
                         });
   specialButtonFill->fillDirection = FillDirection::kUp;
