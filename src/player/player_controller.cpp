@@ -31,8 +31,7 @@ constexpr float kRefillDelay = 0.15f;
 constexpr float kTutorialRefillStep = 0.009f;
 constexpr float kDrySmokeSeconds = 0.3f;
 
-/// Far above 1, so that it washes the plane out.
-constexpr Color kPoisonTint{125, 249, 255, 1};
+constexpr Color kPoisonTint = Color::Bytes(125, 249, 255);
 constexpr Color kHealTextColor{0, 1, 0, 1};
 
 }  // namespace

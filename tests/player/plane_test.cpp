@@ -1,3 +1,5 @@
+#include "core/events.h"
+#include "core/observer.h"
 #include "player/player_ping.h"
 #include "player/test_flight.h"
 #include "player/weapons/laser_beam.h"
@@ -142,6 +144,7 @@ TEST(Death, ThePilotBailsOutUprightAndWithoutHisBeamEvenInSlowMotionAndMidRoll) 
 
 TEST(ShootDown, ThePlaneTumblesSkywardsAndTheStoryGoesOn) {
   TestGame game({.mission = 0});
+  Observer::DispatchCustomEvent(events::kTutorialComplete);
   game.Wait(1);
   const float height = Plane().Position().y;
   globals.introComplete = true;

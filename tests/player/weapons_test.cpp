@@ -129,6 +129,7 @@ TEST(Bullet, ComesBackFromThePoolWithNothingOfItsLastFlight) {
   Bullet* flame = Fire({.from = TestFlight::kStart, .seconds = 0.1f, .shrinks = true, .scale = 3});
   flame->isRemovable = false;
   flame->SetSpriteFrame({});
+  flame->duration = 0.8f;
   flame->ResetWithDelay();
   game.Wait(0.5f);
 
