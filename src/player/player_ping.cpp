@@ -62,8 +62,8 @@ void PlayerPing::LateUpdate() {
 
   const Vec2 area = object.Parent()->Size();
   const float top = area.y - offset.y - (isOnScreenEdge ? kHudHeight : 0);
-  object.SetLocalPosition({std::clamp(view.x * area.x, offset.x, area.x - offset.x),
-                           std::clamp(view.y * area.y, offset.y, top)});
+  object.SetLocalPosition(
+      {std::clamp(view.x * area.x, offset.x, area.x - offset.x), std::clamp(view.y * area.y, offset.y, top)});
   (allowRotation ? object : bgImage->object).SetRotation(Heading(way));
 }
 
