@@ -54,6 +54,11 @@ void PlayerHud::Start() {
   initialX = object.LocalPosition().x;
   comboManagerObj->Init();
   UpdateHearts();
+  // The first flight calls `Init` while its start screen is still up.
+  Observer::RegisterCustomEvent(*this, events::kGameStart, [this] {
+    startScreenLeft = true;
+    if (canShowSpecialLabel) ShowHud();
+  });
   Observer::RegisterCustomEvent(*this, events::kHidePlayerHud, [this] { HideHud(); });
   Observer::RegisterCustomEvent(*this, events::kNewWave, [this] { OnWaveCleared(); });
   Observer::RegisterCustomEvent(*this, events::kAddPlayerHeart, [this] { PlayHeartAddAnim(); });
@@ -87,7 +92,7 @@ void PlayerHud::Init() {
 
   InitProgressLabel();
   InitPauseButton();
-  ShowHud();
+  if (startScreenLeft) ShowHud();
 }
 
 void PlayerHud::ShowHud() {

@@ -113,6 +113,7 @@ class PlayerHud : public Component {
   int comboLevel = 0;
   bool canShowSpecialLabel = false;  ///< Set by `Init`.
   bool allowSpecialGlow = true;      ///< Clear while the ability is ready.
+  bool startScreenLeft = false;
   bool _isComboUnlocked = false;
   TweenId tweenId;
   TweenId slideId;

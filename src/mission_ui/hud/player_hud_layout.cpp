@@ -16,7 +16,9 @@ constexpr Vec2 kMedallion{56, -56};
 constexpr Vec2 kFirstLight{117, -95};
 constexpr float kLightSpacing = 15.4f;
 
-Box Disc(float size, Color color) { return Box("Disc").Size({size, size}).Image("kit/disc", color); }
+constexpr Color kEmptyDial = Color::Hex(0x5d5490);
+
+Box Disc(float size, Color color) { return Box("Disc").Size({size, size}).Image("kit/dot", color); }
 
 /// A disc that fills like a clock's face.
 Box Dial(float size, Color color, Image*& fill) {
@@ -52,24 +54,19 @@ Box PlayerHud::BuildGauges() {
   Image* comboTimer = nullptr;
   Box gauges = Box("Gauges").Children({
       Box("Glow").Rig("hud_frame").As(glowHud),
-      Box("ComboTrack")
-          .At({186, -108})
-          .Size({150, 10})
-          .Fill(theme::kInk)
-          .Children({
-              Box("ComboTimer").Stretch({3, 3}).Fill(Color::Hex(0xff9a3d)).As(comboTimer),
-          }),
-      Box("Frame").Rig("hud_frame").As(mainHud),
+            Box("Frame").Rig("hud_frame").As(mainHud),
+ Box("ComboTimer").At({186.5f, -106}).Size({145, 3}).Fill(Color::Hex(0xff9a3d)).As(comboTimer),
       portraits::Face(portraits::kPlayer, 68).At(kMedallion - Vec2{0, 3}),
       Disc(38, theme::kInk)
           .At({88, -92})
           .Children({
-              Dial(38, theme::kTeal, xpBarFill),
-              Disc(27, Color::Hex(0x46346f)),
+              Disc(32, kEmptyDial),
+Dial(32, theme::kTeal, xpBarFill),
+              Disc(24, theme::kInk),
               kit::Text("", theme::Display(16), {22, 20}).As(levelLabel),
           }),
-      kit::Counter("kit/coin", coinsLabel, {126, 30}, theme::kBrass).At({75, -132}),
-      kit::Counter("kit/heart", heartsLabel, {90, 30}).At({190, -132}),
+      kit::Counter("kit/coin", coinsLabel, {126, 30}, theme::kBrass).At({75, -134}),
+      kit::Counter("kit/heart", heartsLabel, {90, 30}).At({190, -134}),
   });
   comboManagerObj = &gauges.Get().Add<ComboManager>(*comboTimer);
 
@@ -85,9 +82,10 @@ Box PlayerHud::BuildSpecial() {
   const auto hint = [](Box glyph, CustomButton*& button) { return kit::GlyphButton(glyph).As(button).Hidden(); };
   return Box("Special").Children({
       Box("Glow").Size({104, 104}).Image("kit/glow", theme::kBrass.WithAlpha(0.35f)).As(specialGlow).Hidden(),
-      Disc(62, Color::Hex(0x5d5490)),
-      Dial(62, theme::kBrass, specialButtonFill),
-      Disc(49, Color::Hex(0x46346f)),
+      Disc(64, theme::kInk),
+Disc(57, kEmptyDial),
+      Dial(57, theme::kBrass, specialButtonFill),
+      Disc(47, theme::kInk),
       kit::Icon("kit/padlock", 26).Alpha(0.45f).As(specialImage),
       kit::Text(MenuText("InGameHud", "ready"), theme::Display(17, theme::kBrass), {74, 22})
           .At({0, -38})
@@ -124,12 +122,12 @@ Box PlayerHud::BuildProgress() {
 
 Box PlayerHud::BuildWaveBanner() {
   return Box("WaveBanner")
-      .At(anchor::kTop, {0, -190})
+      .At(anchor::kTop, {0, -200})
       .Children({
-          kit::Icon("kit/wave", 58).At({0, 62}).Scale(0).As(waveIcon),
-          kit::Text("", theme::Display(42, theme::kBrass), {420, 50}).At({0, 6}).Scale(0).As(waveNumberLabel),
+          kit::Icon("kit/wave", 64).At({-172, -12}).Scale(0).As(waveIcon),
+          kit::Text("", theme::Display(42, theme::kBrass), {260, 50}).At({0, 6}).Scale(0).As(waveNumberLabel),
           kit::Text("", theme::Display(34), {420, 42}).At({0, -38}).Scale(0).As(waveStatusLabel),
-          kit::Text("", theme::Display(22), {420, 60}).At({0, -240}).Scale(0).As(nextWaveTimerLabel),
+          kit::Text("", theme::Display(22), {420, 60}).At({0, -270}).Scale(0).As(nextWaveTimerLabel),
       });
 }
 

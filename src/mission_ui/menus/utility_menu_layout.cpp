@@ -81,7 +81,7 @@ UtilityMenu& UtilityMenu::Create(ObjectRef canvas) {
   menu.title = heading.Get().GetInChildren<Label>();
   Box rays = Box("Rays").Scale(1.4f).Rig("rays", "levelUp3").As(menu.rays);
   rays.Get<Skeleton>().unscaledTime = true;
-  Box mentor = portraits::Face(portraits::kMerlin, 116).At({0, 50});
+  Box mentor = portraits::Face(portraits::kMerlin, 106).At({0, 50});
   mentor.Get().GetInChildren<Skeleton>()->unscaledTime = true;
 
   screen.Children({

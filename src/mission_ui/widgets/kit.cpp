@@ -82,8 +82,8 @@ Box PushButton(ButtonSpec spec) {
   Box box = ButtonBody("Button", spec.size, spec.color, std::move(spec.action));
   CustomButton& button = box.Get<CustomButton>();
   const float iconSize = spec.size.y * 0.66f;
-  const float indent = spec.icon ? iconSize + 4 : 0;
-  const Vec2 room{spec.size.x - indent - 26, spec.size.y - 14};
+  const float indent = spec.icon ? iconSize + 10 : 0;
+  const Vec2 room{spec.size.x - indent - 28, spec.size.y - 14};
   const TextStyle style = theme::Display(spec.size.y * 0.44f);
   Box face = Box::Of(button.mainImage);
   face.Children({
