@@ -26,10 +26,10 @@ Box DifficultyCard(std::string_view skin, Color color) {
 }
 
 /// A glyph with what it does written below.
-Box Control(float x, Box glyph, std::string_view textKey) {
+Box Control(float x, Box glyph, std::string_view textKey, float width = 110) {
   return Box("Control").At({x, 0}).Children({
       glyph.At({0, 12}),
-      kit::Text(MenuText("Controls", textKey), theme::Display(16, theme::kLilac), {170, 20}).At({0, -20}),
+      kit::Text(MenuText("Controls", textKey), theme::Display(18, theme::kLilac), {width, 20}).At({0, -20}),
   });
 }
 
@@ -53,8 +53,8 @@ Box ControlHelp() {
       Control(270, kit::PadGlyph("kit/padY", "kit/padTriangle"), "special"),
   });
   Box touch = Box("Touch").Children({
-      Control(-180, kit::Icon("kit/padStick", 38), "touchFly"),
-      Control(180, kit::Icon("kit/attack", 38), "touchShoot"),
+      Control(-180, kit::Icon("kit/padStick", 38), "touchFly", 260),
+      Control(180, kit::Icon("kit/attack", 38), "touchShoot", 260),
   });
   return kit::Well({756, 76}).Children({kit::ByDevice(keyboard, pad, touch)});
 }
