@@ -34,7 +34,8 @@ void ExpectLegible(ObjectRef root) {
 
 TEST(Layout, TheScreensOfAMissionHoldAtEveryShape) {
   for (size_t shape = 0; shape < std::size(kScreens); ++shape) {
-    ScreenGame game({.mission = 25, .start = false, .quiet = true, .hearts = 3, .screenSize = kScreens[shape]}, kDevices[shape]);
+    ScreenGame game({.mission = 25, .start = false, .quiet = true, .hearts = 3, .screenSize = kScreens[shape]},
+                    kDevices[shape]);
     ExpectLegible(Director().utilityMenu);
     game.StartMission();
     Director().pauseMenu->Show();

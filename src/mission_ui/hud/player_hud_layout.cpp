@@ -54,14 +54,14 @@ Box PlayerHud::BuildGauges() {
   Image* comboTimer = nullptr;
   Box gauges = Box("Gauges").Children({
       Box("Glow").Rig("hud_frame").As(glowHud),
-            Box("Frame").Rig("hud_frame").As(mainHud),
- Box("ComboTimer").At({186.5f, -106}).Size({145, 3}).Fill(Color::Hex(0xff9a3d)).As(comboTimer),
+      Box("Frame").Rig("hud_frame").As(mainHud),
+      Box("ComboTimer").At({186.5f, -106}).Size({145, 3}).Fill(Color::Hex(0xff9a3d)).As(comboTimer),
       portraits::Face(portraits::kPlayer, 68).At(kMedallion - Vec2{0, 3}),
       Disc(38, theme::kInk)
           .At({88, -92})
           .Children({
               Disc(32, kEmptyDial),
-Dial(32, theme::kTeal, xpBarFill),
+              Dial(32, theme::kTeal, xpBarFill),
               Disc(24, theme::kInk),
               kit::Text("", theme::Display(16), {22, 20}).As(levelLabel),
           }),
@@ -83,7 +83,7 @@ Box PlayerHud::BuildSpecial() {
   return Box("Special").Children({
       Box("Glow").Size({104, 104}).Image("kit/glow", theme::kBrass.WithAlpha(0.35f)).As(specialGlow).Hidden(),
       Disc(64, theme::kInk),
-Disc(57, kEmptyDial),
+      Disc(57, kEmptyDial),
       Dial(57, theme::kBrass, specialButtonFill),
       Disc(47, theme::kInk),
       kit::Icon("kit/padlock", 26).Alpha(0.45f).As(specialImage),
