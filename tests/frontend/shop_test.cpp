@@ -46,6 +46,41 @@ TEST(Shop, BuyingUpgradingSellingAndEquippingAddUpAndSurviveARestart) {
   for (auto [key, value] : expected) EXPECT_EQ(game.store.GetInt(key), value) << key;
 }
 
+/// The coins in hand, and all that was paid for what is owned.
+int Wealth() {
+  int wealth = Save().coins;
+  const auto add = [&wealth](std::string_view category, std::span<const std::string_view> items, int lastLevel) {
+    for (int index = 0; std::string_view item : items) {
+      for (int level = std::min(Saved().GetInt(item), lastLevel); level > 0; --level) wealth += Price(category, index, level);
+      ++index;
+    }
+  };
+  add(keys::kCategory1, keys::kFrontGuns, kMaxItemLevel);
+  add(keys::kCategory2, keys::kRearGuns, kMaxItemLevel);
+  add(keys::kCategory3, keys::kPlanes, 1);
+  add(keys::kCategory5, keys::kSidekicks, 1);
+  return wealth;
+}
+
+TEST(Shop, NoMashingOfKeysAndTapsMakesOrLosesACoin) {
+  constexpr Key kKeys[] = {kUp, kDown, kDown, kLeft, kRight, kReturn, kReturn, kReturn, kEscape};
+  MenuGame game(kShopScene, Veteran(kRich));
+  const int wealth = Wealth();
+  Random random(3);
+  for (int action = 0; action < 4000; ++action) {
+    if (random.Value() < 0.25f) {
+      game.Tap(ScreenSize() * Vec2{random.Value(), random.Value()});
+    } else {
+      game.Press(kKeys[random.Int(0, std::ssize(kKeys))]);
+    }
+    game.Step(random.Int(0, 8));
+    if (ActiveScene() != kShopScene) game.EnterScene(kShopScene);
+    ASSERT_EQ(Wealth(), wealth) << "action " << action;
+    ASSERT_GE(Save().coins, 0);
+  }
+  EXPECT_LT(Save().coins, kRich / 2) << "too little was bought to prove anything";
+}
+
 TEST(Shop, ThePriceIsEnoughAndOneCoinLessIsNot) {
   for (int missing : {0, 1}) {
     MenuGame game(kShopScene, Veteran(0));

@@ -59,7 +59,8 @@ void NavigationButton::OnCreate() {
       CallIfSet(event);
     };
   };
-  Prepend(target->onEnter, takeSelection(onPointerEnter));
+  // Entering is not enough: a resting pointer enters whatever a closing dialog uncovers.
+  Prepend(target->onEnter, [this] { CallIfSet(onPointerEnter); });
   Prepend(target->onDown, takeSelection(onPointerDown));
   Prepend(target->onMove, takeSelection(onPointerMove));
   Prepend(target->onExit, [this] { CallIfSet(onPointerExit); });

@@ -13,7 +13,7 @@
 namespace ww {
 namespace {
 
-constexpr float kWidth = 560;
+constexpr float kWidth = 620;
 constexpr float kHideDelay = 0.125f;
 
 // What the window adds to the size of its message.
@@ -57,7 +57,7 @@ PopUp& PopUp::Create(ObjectRef parent) {
                       .Pivot(anchor::kTop)
                       .Size({kWidth - 70, 0})
                       .Text("", {.font = Font::kSpeech,
-                                 .size = 26,
+                                 .size = 25,
                                  .color = theme::kCream,
                                  .verticalAlign = VerticalAlign::kTop,
                                  .wrap = true})

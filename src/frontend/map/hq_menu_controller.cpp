@@ -14,12 +14,24 @@ namespace {
 /// By track.
 constexpr std::string_view kIdleAnimations[] = {"balls",         "hqidle",    "buildingidle", "building1idle",
                                                 "building2idle", "building3", "glaciers"};
-constexpr float kLabelSize = 0.3f;
+constexpr float kLabelSize = 0.33f;
+constexpr float kArrowSize = 0.42f;
 constexpr float kLitLabelScale = 1.3f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr Color kDistant = Color::Hex(0xb9d2ee);
 
 bool IsListening() { return globals.onMainHQ && !globals.isMouseOverUI && !globals.isTouchDragging; }
+
+// An arrow that nudges at the label's left end. It is hidden until the building is lit.
+void AddArrow(Label& label) {
+  auto& arrow = label.object.AddChild<Sprite>("Arrow", "kit/arrowRight");
+  arrow.color = theme::kBrass;
+  arrow.sortingOrder = label.sortingOrder;
+  arrow.object.SetScale(kArrowSize / arrow.picture.Size().x);
+  arrow.object.SetLocalX(-label.PreferredSize().x / 2 - kArrowSize * 0.7f);
+  arrow.SetActive(false);
+  MoveLocalXTo(arrow, arrow.object.LocalPosition().x - 0.1f, 0.3f).Ease(kInOutSine).Play().Yoyo();
+}
 
 void OpenShop(MainScreenType screen) {
   PlayMenuSound("click");
@@ -62,7 +74,7 @@ HQMenuController& HQMenuController::Create() {
        "SurvivalScene",
        "leaderBoard",
        {{1.3f, 0.5f}, {2.5f, 1.8f}},
-       {2.35f, 2.05f},
+       {2.5f, 2.05f},
        LeaderBoardButtonCallBack},
       {Building::kShop,
        "Shop",
@@ -105,7 +117,8 @@ HQMenuController& HQMenuController::Create() {
 
 void HQMenuController::AddBuilding(const Site& site) {
   Label& label = AddLabel(MenuText(site.textSection, site.textKey), site.labelPosition,
-                          site.litAnimation.empty() ? 0.22f : kLabelSize);
+                          site.litAnimation.empty() ? 0.25f : kLabelSize);
+  AddArrow(label);
   auto& hotspot = object.AddChild<HQCustomButton>(site.name);
   hotspot.object.SetLocalPosition(site.area.Centre());
   hotspot.AddHitArea(Rect::Around({}, site.area.Size()));
@@ -145,6 +158,7 @@ void HQMenuController::Init() {
 
 void HQMenuController::Light(const Site& site, Label& label, bool lit) {
   label.color = lit ? kHighlight : kWhite;
+  label.object.Find("Arrow")->SetActive(lit);
   ScaleTo(label, lit ? kLitLabelScale : 1, 0.12f).Ease(kOutBack).Play();
   if (!site.litAnimation.empty())
     mainHQ->Play(lit ? site.litAnimation : kIdleAnimations[site.track], kLoop, {.track = site.track});

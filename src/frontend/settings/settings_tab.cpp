@@ -9,7 +9,7 @@ namespace ww {
 SettingsTab::Row SettingsTab::AddRow(std::string_view name, std::string_view text, Picture icon, Vec2 position,
                                      Vec2 size) {
   const float indent = icon ? 68 : 16;
-  const Vec2 buttonSize{size.x * 0.28f, 38};
+  const Vec2 buttonSize{size.x * 0.28f, 43};
   const Vec2 labelSize{size.x - indent - buttonSize.x - 26, 36};
   Label* label = nullptr;
   CustomButton* button = nullptr;
@@ -19,7 +19,7 @@ SettingsTab::Row SettingsTab::AddRow(std::string_view name, std::string_view tex
           .At(anchor::kLeft, {indent, 0})
           .As(label),
       Named(name, kit::PushButton({.color = theme::kBlue, .size = buttonSize}))
-          .At(anchor::kRight, {-buttonSize.x / 2 - 14, 3})
+          .At(anchor::kRight, {-buttonSize.x / 2 - 14, 4})
           .As(button),
   });
   if (icon) kit::Icon(icon, 40).In(row).At(anchor::kLeft, {36, 0});

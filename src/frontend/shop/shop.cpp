@@ -19,6 +19,7 @@ void Shop::OnEnable() { PlayMusicIfAllowed(Track::shopMusic, 1); }
 void Shop::Init() {
   player->SetActive(true);
   ChangeCurrentTab(TabType::FrontGuns);
+  InitShopPanels();
   player->StartShooting();
   UpdateCoins();
 
@@ -26,6 +27,11 @@ void Shop::Init() {
   NavigationButton::StartAt(firstGun.Node());
   // The lesson ends only with its purchase, so it must not begin unless that can be made.
   if (std::exchange(globals.shopTutorial, false) && firstGun.CanAffordUpgrade()) StartTutorial();
+}
+
+void Shop::InitShopPanels() const {
+  for (TabType type : {TabType::AltGuns, TabType::Planes}) TabOf(type).panel->object.Get<Menu>()->CloseImmediately();
+  TabOf(TabType::FrontGuns).panel->object.Get<Menu>()->OpenImmediately();
 }
 
 void Shop::StartTutorial() {

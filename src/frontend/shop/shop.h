@@ -72,6 +72,7 @@ class Shop : public Component {
   const Tab& TabOf(TabType type) const { return tabs.at(static_cast<size_t>(type)); }
   static const std::string& TitleOf(TabType type);
   void ChangeCurrentTab(TabType tab);
+  void InitShopPanels() const;
   void StartTutorial();
 
   PlayerShop* player = nullptr;

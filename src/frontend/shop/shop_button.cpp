@@ -60,7 +60,9 @@ void ShopButton::SetAttributes(bool isOpen) {
   circleButton->SetActive(Level() >= 2 && !IsPlane());
   if (IsPlane()) return;
 
-  levelText->SetText(Format("{} {}", ShopText("level"), Level()));
+  const bool hasNumbers = Level() > 0 || isOpen;
+  numbers->SetActive(hasNumbers);
+  levelText->SetText(hasNumbers ? Format("{} {}", ShopText("level"), Level()) : ShopText("notOwned"));
   damageText->SetText(StatText(1, isOpen));
   bulletsText->SetText(StatText(2, isOpen));
 }

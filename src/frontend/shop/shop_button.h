@@ -90,6 +90,7 @@ class ShopButton : public Component {
   Image* icon = nullptr;
   Label* buttonTitleText = nullptr;
   Label* levelText = nullptr;
+  Object* numbers = nullptr;
   Label* damageText = nullptr;
   Label* bulletsText = nullptr;
   /// A plane's line of description, and the stats that take its place while it is open.

@@ -55,7 +55,7 @@ Box ShopButton::Summary() {
       LeftAligned(kit::Text(buttonData->Text("Label"), theme::Display(22, kWhite, Align::kLeft), {230, 28}),
                   {kTextLeft, -21})
           .As(buttonTitleText),
-      kit::Icon("kit/tick", 34).At(anchor::kTopRight, {-68, -30}).As(tick),
+      kit::Icon("kit/tick", 30).At(anchor::kTopRight, {-64, -22}).As(tick),
       kit::Icon("kit/arrowDown", 26).At(anchor::kTopRight, {-28, -32}).As(arrow),
       Box("Lock")
           .At(anchor::kTopRight, {-32, -32})
@@ -65,18 +65,20 @@ Box ShopButton::Summary() {
           .As(lockSkeleton)
           .With<InfoItem>(this),
       kit::Text("", theme::Display(24, theme::kBrass, Align::kRight), {40, 30})
-          .At(anchor::kTopRight, {-76, -35})
+          .At(anchor::kTopRight, {-76, -22})
           .As(lockText),
   });
 }
 
 Box ShopButton::GunStats() {
   return Box("Stats").Stretch().Children({
-      LeftAligned(SmallText("", 64, theme::kLilac), {kTextLeft, kSecondLine}).As(levelText),
+      LeftAligned(SmallText("", 110, theme::kLilac), {kTextLeft, kSecondLine}).As(levelText),
+Box("Numbers").Stretch().As(numbers).Children({
       LeftAligned(kit::Icon("kit/attack", 22), {144, kSecondLine}),
       LeftAligned(SmallText("", 74), {168, kSecondLine}).As(damageText),
       LeftAligned(kit::Icon("kit/next", 20), {246, kSecondLine}),
       LeftAligned(SmallText("", 44), {270, kSecondLine}).As(bulletsText),
+}),
   });
 }
 
@@ -87,7 +89,7 @@ Box ShopButton::PlaneStats() {
   TextStyle line = theme::Prose(16, theme::kCream, Align::kLeft);
   line.wrap = false;
   return Box("Stats").Stretch().Children({
-      LeftAligned(kit::Text(buttonData->Text("Description"), line, {240, 22}), {kTextLeft, kSecondLine}).As(mainLabel),
+      LeftAligned(kit::Text(buttonData->Text("Description"), line, {264, 22}), {kTextLeft, kSecondLine}).As(mainLabel),
       LeftAligned(SmallText(stats, 236, theme::kTeal), {kTextLeft, kSecondLine}).As(attributes),
   });
 }

@@ -26,7 +26,7 @@ MainMenu& MainMenu::Create() {
   MainMenu& menu = canvas.object.Add<MainMenu>();
   Box("Picture").In(canvas).Rig("title").As(menu.titleSkeleton);
   menu.startMenu = &StartMenu::Create(canvas, *menu.titleSkeleton);
-  OptionsMenu::Create(canvas, *menu.titleSkeleton);
+  OptionsMenu::Create(canvas, *menu.titleSkeleton, menu.startMenu->object);
   menu.isDebugMode = globals.debugMode;
   if (menu.isDebugMode) menu.BuildCheatLayer(canvas);
   return menu;

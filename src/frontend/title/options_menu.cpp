@@ -24,11 +24,12 @@ const std::string& StateText(const settings::Switch& setting) {
 
 }  // namespace
 
-OptionsMenu& OptionsMenu::Create(ObjectRef canvas, Skeleton& menuAnimation) {
+OptionsMenu& OptionsMenu::Create(ObjectRef canvas, Skeleton& menuAnimation, Object& startMenu) {
   Assembly assembly;
   Box root = Overlay("OptionsMenu", kPanelOrder).In(canvas).With<OptionsMenu>();
   OptionsMenu& menu = root.Get<OptionsMenu>();
   menu.menuAnimation = &menuAnimation;
+  menu.startMenu = &startMenu;
   root.Children({
       kit::Dimmer(0.5f),
       Box("List").At({0, 245}).Scale(0.9f).As(menu.list).Children(
@@ -62,7 +63,7 @@ void OptionsMenu::AddRow(std::string_view textKey, float y, Callback action, Lab
 void OptionsMenu::InitOptionsMenu() {
   flight.Kill();
   SetActive(true);
-  inputActions.EnableModal();
+  startMenu->SetActive(false);
   SetEnable(false);
   SetEnable(true);
   menuAnimation->Play("MenuToOptions");
@@ -118,7 +119,10 @@ void OptionsMenu::Leave() {
         PlayMenuSound("whoosh2");
       })
       .Wait(0.8f)
-      .Call([this] { SetActive(false); });
+      .Call([this] {
+SetActive(false);
+startMenu->SetActive(true);
+});
   selectedPosition = 0;
 }
 

@@ -9,8 +9,8 @@ class PopUp;
 /// The title's older list of options. No button opens it: the headquarters has the settings.
 class OptionsMenu : public BaseMenu {
  public:
-  /// Hidden.
-  static OptionsMenu& Create(ObjectRef canvas, Skeleton& menuAnimation);
+  /// Hidden. While it is open it takes the place of `startMenu`.
+  static OptionsMenu& Create(ObjectRef canvas, Skeleton& menuAnimation, Object& startMenu);
 
   void InitOptionsMenu();
 
@@ -27,6 +27,7 @@ class OptionsMenu : public BaseMenu {
   };
 
   Skeleton* menuAnimation = nullptr;
+  Object* startMenu = nullptr;
   Object* list = nullptr;
   Object* optionsHeading = nullptr;
   Label* musicButtonStateLabel = nullptr;
