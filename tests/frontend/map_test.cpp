@@ -169,6 +169,12 @@ TEST(SecondIsland, RisesInViewAfterMissionThirty) {
   }
 }
 
+TEST(SecondIsland, LeavingAtOnceDoesNotLockTheMap) {
+  MenuGame game(kMapScene, {.preset = 32});
+  game.Type({kReturn, kEscape, kEscape});
+  EXPECT_TRUE(game.WaitUntil([] { return globals.onMainHQ; }, 1));
+}
+
 TEST(SecondIsland, EveryWayInLeadsToItsFlagsAndEveryWayOutToTheMap) {
   using Route = void (*)(MenuGame&);
   const Route waysIn[] = {

@@ -201,10 +201,11 @@ void WorldMapController::ShowNextMissionOnMap() {
   if (dropsFlag) Run(FlagRoutine(Flag(completed + 1), numberOfDots));
 
   worldScrollLayer->GetScrollView().SetValY(map_layout::kMapY);
-  mapCamera->SetPosition({0, 0, map_layout::kCameraZ});
+  const bool isIslandMission = Save().currentMission > kMainIslandMissions;
+  mapCamera->SetPosition({isIslandMission ? map_layout::kIslandView : Vec2{}, map_layout::kCameraZ});
   FocusButton(true);
   After(panelOpening, kPanelDelay, [this] { ShowNextMissionInfo(); });
-  if (Save().currentMission > kMainIslandMissions) IslandTransitionEnter();
+  if (isIslandMission) IslandTransitionEnter();
 }
 
 void WorldMapController::ShowNextMissionInfo() {

@@ -93,6 +93,8 @@ void WorldMapController::IslandTransitionExit() {
   ScaleTo(layer.GetBackgroundWater(), 1, kQuickFade).Play(layer.waterSeq);
   After(*this, kSlowFade, [this] {
     globals.isOnIsland = false;
+    // Again: the lock of a recent take-off may have run out meanwhile, and left it set for the island.
+    globals.disableScroll = false;
     _islandTransition = false;
     islandSkeleton->timeScale = 0;
     worldScrollLayer->PlayWaterAnim();
