@@ -89,7 +89,10 @@ Routine AudioManager::PlayJingle(std::string_view clip) {
 void AudioManager::PauseMusic() { musicSource->Pause(); }
 
 void AudioManager::StopMusic() {
-  if (globals.AllowBgMusic) musicSource->Stop();
+  if (!globals.AllowBgMusic) return;
+  musicSource->Stop();
+  // Unloaded, so that asking for the same track again starts it anew.
+  musicSource->SetClip({});
 }
 
 void AudioManager::SetMusicVolume(float volume) { musicSource->volume = volume; }

@@ -58,9 +58,10 @@ TEST(Settings, AfterAReplayTheMapAnswersAndPlaysMusic) {
   EXPECT_TRUE(globals.IsSettingsMenuOpen) << "the ending is locked until mission 31 is won";
   game.Click(MenuGame::PixelOf("Video1"));
   ASSERT_EQ(ActiveScene(), kVideoScene);
+  EXPECT_EQ(Audio().MusicSource().Clip(), "");
   game.Type({kReturn});
   ASSERT_EQ(ActiveScene(), kMapScene);
-  EXPECT_TRUE(Audio().MusicSource().IsPlaying());
+  EXPECT_EQ(Audio().MusicSource().Clip(), "mainMenuMusic");
   game.ClickOn({"Survival"});
   EXPECT_EQ(ActiveScene(), kSurvivalScene);
 }

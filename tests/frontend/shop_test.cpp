@@ -51,7 +51,8 @@ int Wealth() {
   int wealth = Save().coins;
   const auto add = [&wealth](std::string_view category, std::span<const std::string_view> items, int lastLevel) {
     for (int index = 0; std::string_view item : items) {
-      for (int level = std::min(Saved().GetInt(item), lastLevel); level > 0; --level) wealth += Price(category, index, level);
+      for (int level = std::min(Saved().GetInt(item), lastLevel); level > 0; --level)
+        wealth += Price(category, index, level);
       ++index;
     }
   };

@@ -7,7 +7,8 @@
 namespace ww {
 
 /// A node of the hand-made graph by which keys and pads work a screen. One node is selected at a time, and only that
-/// one acts. Moving or pressing the pointer selects a node too, without running `onSelect`. Add it after its object's pointer target.
+/// one acts. Moving or pressing the pointer selects a node too, without running `onSelect`. Add it after its object's
+/// pointer target.
 class NavigationButton : public Component {
  public:
   static inline Handle<NavigationButton> currentlySelected;

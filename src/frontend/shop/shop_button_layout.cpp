@@ -73,12 +73,12 @@ Box ShopButton::Summary() {
 Box ShopButton::GunStats() {
   return Box("Stats").Stretch().Children({
       LeftAligned(SmallText("", 110, theme::kLilac), {kTextLeft, kSecondLine}).As(levelText),
-Box("Numbers").Stretch().As(numbers).Children({
-      LeftAligned(kit::Icon("kit/attack", 22), {144, kSecondLine}),
-      LeftAligned(SmallText("", 74), {168, kSecondLine}).As(damageText),
-      LeftAligned(kit::Icon("kit/next", 20), {246, kSecondLine}),
-      LeftAligned(SmallText("", 44), {270, kSecondLine}).As(bulletsText),
-}),
+      Box("Numbers").Stretch().As(numbers).Children({
+          LeftAligned(kit::Icon("kit/attack", 22), {144, kSecondLine}),
+          LeftAligned(SmallText("", 74), {168, kSecondLine}).As(damageText),
+          LeftAligned(kit::Icon("kit/next", 20), {246, kSecondLine}),
+          LeftAligned(SmallText("", 44), {270, kSecondLine}).As(bulletsText),
+      }),
   });
 }
 

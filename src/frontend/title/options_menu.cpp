@@ -120,9 +120,9 @@ void OptionsMenu::Leave() {
       })
       .Wait(0.8f)
       .Call([this] {
-SetActive(false);
-startMenu->SetActive(true);
-});
+        SetActive(false);
+        startMenu->SetActive(true);
+      });
   selectedPosition = 0;
 }
 
