@@ -79,8 +79,6 @@ void PauseMenu::OnDisable() {
 
 void PauseMenu::Show() {
   if (object.IsActiveSelf()) return;
-  // Before play has begun the start screen is underneath, and keeps its slow motion.
-  resumedTimeScale = globals.gameplayStarted ? 1 : TimeScale();
   SetTimeScale(0);
   globals.resetControls = true;
   closing = false;
@@ -152,7 +150,7 @@ void PauseMenu::SwitchSound(bool on) {
 
 void PauseMenu::ResumeButtonCallBack() {
   if (std::exchange(closing, true)) return;
-  globals.resetControls = !globals.gameplayStarted;
+  globals.resetControls = false;
   tweenId.Kill();
   Sequence(tweenId)
       .Then(ScaleTo(pauseMenuMobile, 0, kPopSeconds))
@@ -160,7 +158,7 @@ void PauseMenu::ResumeButtonCallBack() {
       .Unscaled()
       .Call([this] {
         if (globals.AllowBgMusic) Globals::SetPauseSounds(false);
-        SetTimeScale(resumedTimeScale);
+        SetTimeScale(1);
         SetActive(false);
       });
 }

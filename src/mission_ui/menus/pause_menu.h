@@ -48,7 +48,6 @@ class PauseMenu : public BaseMenu {
   Object* pauseMenuMobile = nullptr;
   Image* bgFade = nullptr;
   std::vector<CustomButton*> buttonListMobile;
-  float resumedTimeScale = 1;
   bool closing = false;
   ActionSet pauseKey{"UI"};
   TweenId tweenId;

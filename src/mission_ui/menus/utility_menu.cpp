@@ -53,8 +53,7 @@ void UtilityMenu::Init() {
   inputActions.OnMove("Navigate", [this](Vec2 direction) { OnNavigationButtonInput(direction); });
   inputActions.OnPress("Submit", [this] { OnSubmitButtonInput(); });
   inputActions.OnPress("Cancel", [this] { OnBackButtonInput(); });
-  // In the first flight Cancel starts play, and must not also skip the lessons. Elsewhere it is left to the pause menu.
-  IsFirstFlight() ? inputActions.EnableExclusive() : inputActions.Enable();
+  inputActions.EnableExclusive();
 }
 
 void UtilityMenu::CreateDifficultyButtons() {
