@@ -1,0 +1,67 @@
+#include "enemies/structures/laser_boundary.h"
+
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/observer.h"
+#include "enemies/steering.h"
+#include "player/player_controller.h"
+
+namespace ww {
+namespace {
+constexpr float kGlowReach = 350_pt;
+constexpr float kCoreReach = 100_pt;
+constexpr float kCoreFactor = 10;
+
+constexpr float kRiseSeconds = 0.35f;
+constexpr float kSplashSeconds = 0.5f;
+constexpr float kIgnitionDelay = 0.75f;
+}  // namespace
+
+LaserBoundary& LaserBoundary::Create() {
+  Assembly assembly;
+  auto& post = NewObject("LaserBoundary").Add<LaserBoundary>();
+  post.BuildBody({.rig = "laser_boundary", .animation = "end", .sortingOrder = kSortingOrder + 1});
+  post.waterExplosion = &post.object.AddChild<Skeleton>("Splash", "splash");
+  post.waterExplosion->SetSorting(SortingLayer::kEnemies);
+  post.waterExplosion->SetActive(false);
+  return post;
+}
+
+void LaserBoundary::SetUp() {
+  SetStats({.health = player->stats.maxHealth + 20 + 5 * Globals::difficulty,
+            .speed = 2,
+            .xp = 50,
+            .bulletDamage = 5,
+            .missileDamage = 4,
+            .coinAwarded = 10,
+            .turnSpeed = 2});
+  SetPosition({PlayerPosition().x + 1400_pt, -2000_pt});
+  Observer::RegisterCustomEvent(*this, events::kActiveLaser, [this] { Activate(); });
+  Observer::RegisterCustomEvent(*this, events::kDeactiveLaser, [this] { SwitchOff(); });
+}
+
+void LaserBoundary::Activate() {
+  MoveYTo(object, Globals::LOWERBOUNDARY, kRiseSeconds).Play();
+  waterExplosion->SetActive(true);
+  waterExplosion->PlayIfPresent(Format("bg{}", globals.g_bgType - 1));
+  After(*this, kSplashSeconds, [this] { waterExplosion->SetActive(false); });
+  After(tweenId, kIgnitionDelay, [this] {
+    scheduleUpdate = true;
+    enemySprite->Play("boundaryTower", kLoop);
+  });
+}
+
+void LaserBoundary::SwitchOff() {
+  tweenId.Kill();
+  scheduleUpdate = false;
+  enemySprite->Play("end", kLoop);
+}
+
+void LaserBoundary::Tick() {
+  if (!scheduleUpdate || !IsPlayerFlying()) return;
+  const float distance = std::abs(PlayerPosition().x - Position().x);
+  if (distance < kGlowReach) player->GotHit(stats.bulletDamage);
+  if (distance < kCoreReach) player->GotHit(stats.bulletDamage * kCoreFactor);
+}
+
+}  // namespace ww
