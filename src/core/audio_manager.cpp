@@ -63,6 +63,7 @@ void AudioManager::StopAllSoundEffects() {
 AudioManager::SoundEffect* AudioManager::GetSoundEffect(std::string_view name) {
   if (const auto known = soundEffects.find(name); known != soundEffects.end()) return &known->second;
   if (AudioSource::ClipExists(name)) return &soundEffects[std::string(name)];
+  Log("Sound : {} not found.", name);
   ReportMiss("sound", name);
   return nullptr;
 }

@@ -18,15 +18,8 @@
 namespace ww {
 namespace {
 
-constexpr int kCoins = 200;
-constexpr int kPlayerBullets = 260;
-constexpr int kEnemyBullets = 450;
 constexpr int kEnemyBulletsInBulletStorms = 700;
 constexpr int kPlayerMissiles = 80;
-constexpr int kWaterMissiles = 40;
-constexpr int kHomingMissiles = 100;
-constexpr int kMines = 24;
-constexpr int kBombs = 40;
 constexpr int kExplosions = 100;
 constexpr int kSplashes = 32;
 constexpr int kSpecialExplosions = 12;
@@ -36,28 +29,57 @@ constexpr int kImpactEffects = 24;
 
 bool IsBulletStorm(int mission) { return mission == 22 || mission == 24; }
 
-void FillBulletPool(Pool<Bullet>& pool, int size, Object& container) {
-  pool.Fill(size, [&](int index) -> Bullet& {
-    Bullet& bullet = Bullet::Create(container);
-    bullet.layerName = SortingLayer::kPlayer;
-    bullet.orderInLayer = index;
-    return bullet;
-  });
-}
-
-template <class Missile>
-void FillMissilePool(Pool<Missile>& pool, int size, Object& container) {
-  pool.Fill(size, [&](int index) -> Missile& {
-    Missile& missile = Missile::Create(container);
-    missile.missileSprite->sortingOrder += index;
-    return missile;
-  });
-}
-
 template <class T, class... Kind>
 void FillPool(Pool<T>& pool, int size, Object& container, Kind... kind) {
   pool.Fill(size, [&](int) -> T& { return T::Create(container, kind...); });
 }
+
+struct CoinPoolCreator {
+  Pool<Coin> GetCoinPool() const {
+    Pool<Coin> pool;
+    FillPool(pool, coinPoolLimit, container);
+    return pool;
+  }
+
+  Object& container;
+  int coinPoolLimit = 200;
+};
+
+struct BulletPoolCreator {
+  Pool<Bullet> GetBulletPool(bool isPlayerPool) const {
+    Pool<Bullet> pool;
+    pool.Fill(isPlayerPool ? playerBulletPoolLimit : enemyBulletPoolLimit, [this](int index) -> Bullet& {
+      Bullet& bullet = Bullet::Create(container);
+      bullet.orderInLayer = index;
+      return bullet;
+    });
+    return pool;
+  }
+
+  Object& container;
+  int playerBulletPoolLimit = 260;
+  int enemyBulletPoolLimit = 450;
+};
+
+struct EnemyMissilePoolCreator {
+  Pool<WaterMissile> GetWaterMissilePool() const { return GetPool<WaterMissile>(40); }
+  Pool<HomingMissile> GetHomingMissilePool() const { return GetPool<HomingMissile>(100); }
+  Pool<Mine> GetMinePool() const { return GetPool<Mine>(24); }
+  Pool<Bomb> GetBombPool() const { return GetPool<Bomb>(40); }
+
+  template <class Missile>
+  Pool<Missile> GetPool(int limit) const {
+    Pool<Missile> pool;
+    pool.Fill(limit, [this](int index) -> Missile& {
+      Missile& missile = Missile::Create(container);
+      missile.missileSprite->SetSorting(SortingLayer::kEnemies, index);
+      return missile;
+    });
+    return pool;
+  }
+
+  Object& container;
+};
 
 }  // namespace
 
@@ -70,23 +92,24 @@ GameSharedData& GameSharedData::Create() {
 
 void GameSharedData::Init() {
   Instance = this;
-  FillPool(coinsPool, kCoins, NewObject("Coins", object));
+  coinsPool = CoinPoolCreator{NewObject("Coins", object)}.GetCoinPool();
   FillProjectilePools();
   FillExplosionPools();
   FillEffectPools();
 }
 
 void GameSharedData::FillProjectilePools() {
-  const int enemyBullets = IsBulletStorm(Save().currentMission) ? kEnemyBulletsInBulletStorms : kEnemyBullets;
-  FillBulletPool(playerBulletPool, kPlayerBullets, NewObject("PlayerBullets", object));
-  FillBulletPool(enemyBulletPool, enemyBullets, NewObject("EnemyBullets", object));
+  BulletPoolCreator bullets{NewObject("Bullets", object)};
+  if (IsBulletStorm(Save().currentMission)) bullets.enemyBulletPoolLimit = kEnemyBulletsInBulletStorms;
+  playerBulletPool = bullets.GetBulletPool(true);
+  enemyBulletPool = bullets.GetBulletPool(false);
   FillPool(playerMissilePool, kPlayerMissiles, NewObject("PlayerMissiles", object));
 
-  Object& missiles = NewObject("EnemyMissiles", object);
-  FillMissilePool(enemyWaterMissilePool, kWaterMissiles, missiles);
-  FillMissilePool(enemyHomingMissilePool, kHomingMissiles, missiles);
-  FillMissilePool(enemyMinePool, kMines, missiles);
-  FillMissilePool(enemyBombPool, kBombs, missiles);
+  const EnemyMissilePoolCreator missiles{NewObject("EnemyMissiles", object)};
+  enemyWaterMissilePool = missiles.GetWaterMissilePool();
+  enemyHomingMissilePool = missiles.GetHomingMissilePool();
+  enemyMinePool = missiles.GetMinePool();
+  enemyBombPool = missiles.GetBombPool();
 }
 
 void GameSharedData::FillExplosionPools() {
