@@ -37,7 +37,7 @@ TEST(Sounds, LoopsReuseSilentSourcesWithoutStoppingEachOther) {
     PlaySound(AudioType::Loop, "coinCollected");
     StopSound("coinCollected");
   }
-  EXPECT_EQ(Audio().LoopSourceCount(), 2);
+  ASSERT_EQ(Audio().LoopSourceCount(), 2);
 
   PlaySound(AudioType::Loop, "victory");
   StopSound("coinCollected");

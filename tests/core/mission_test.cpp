@@ -67,7 +67,7 @@ TEST(Hearts, AnEndCostsOneFromMissionEightButNeverLeavesADebt) {
 
 TEST(Starting, SurvivalAfterALostBossFightStillGetsItsControls) {
   TestGame game({.mission = kBossMission, .quiet = true});
-  EXPECT_FALSE(globals.gameplayStarted);
+  ASSERT_TRUE(globals.isBossMode);
   game.LoseMission();
   game.EnterMission(TestGame::kSurvival);
   game.StartMission();
