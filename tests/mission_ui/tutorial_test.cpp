@@ -1,6 +1,8 @@
+#include "core/coin.h"
 #include "core/events.h"
 #include "core/game_shared_data.h"
 #include "core/observer.h"
+#include "enemies/enemy.h"
 #include "mission_ui/menus/utility_menu.h"
 #include "mission_ui/screen_game.h"
 #include "mission_ui/tutorial/controls_tutorial_manager.h"
@@ -36,6 +38,35 @@ class FirstFlight : public ScreenGame {
 
   bool ShowsHint(std::string_view key) const { return Shows(MenuText("NewFTUE", key)); }
 };
+
+TEST(Tutorial, EachLessonLeadsToTheNext) {
+  FirstFlight game;
+  const auto reaches = [&](
+                           TutorialState step, const std::function<void()>& play = [] {}) {
+    return game.WaitUntil([&] { return play(), Tutorial().currentState == step; }, 60);
+  };
+  const auto downEnemies = [&] {
+    for (Enemy* enemy : std::vector(Pools().enemyList)) {
+      if (enemy && !enemy->isDestroyed) game.Kill(*enemy);
+    }
+  };
+
+  game.Hold(Key::kD);
+  ASSERT_TRUE(reaches(Shooting));
+  game.Release(Key::kD);
+  ASSERT_TRUE(reaches(Aim_Assist_Rotation, downEnemies));
+  ASSERT_TRUE(reaches(Aim_Assist_Settings, downEnemies));
+  ASSERT_TRUE(reaches(Start_Fight));
+  ASSERT_TRUE(reaches(Activate_Special_Ability_Mode, downEnemies));
+  game.Press(Key::kV);
+  ASSERT_TRUE(reaches(Pre_Berserk_Mode));
+  ASSERT_TRUE(reaches(Enter_Berserk_Mode, downEnemies));
+  ASSERT_TRUE(reaches(Exit_Berserk_Mode, [] {
+    if (!Pools().coinsInUse.empty()) Plane().SetPosition(Pools().coinsInUse.front()->Position());
+  }));
+  EXPECT_TRUE(Plane().isBerzerkMode);
+  EXPECT_FALSE(globals.isGameInTutorialState);
+}
 
 TEST(Tutorial, ThePressThatLeavesTheStartScreenSkipsNothing) {
   for (Device device : {Device::kKeyboardAndMouse, Device::kPad}) {
