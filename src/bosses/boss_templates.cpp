@@ -1,4 +1,8 @@
 #include "bosses/boss_entry.h"
+#include "bosses/patches/patches.h"
+#include "bosses/spikey/spikey.h"
+#include "bosses/sugar_puff/sugar_puff.h"
+#include "bosses/zadava_rez/zadava_rez.h"
 #include "core/templates.h"
 
 namespace ww {
@@ -6,6 +10,10 @@ namespace ww {
 std::span<const EnemyData> BossTemplates() {
   static const std::vector<EnemyData> templates = {
       // Events 1 to 3, and 7.
+      EnemyTemplate<Spikey>("SPIKY"),
+      EnemyTemplate<Patches>("GRAVHOLLISK"),
+      EnemyTemplate<SugarPuff>("SUGARPUFF"),
+      EnemyTemplate<ZadavaRez>("ZADAVAREZ"),
 
       // Events 4 to 6, and 8.
 

@@ -1,5 +1,6 @@
 #include "core/gameplay_scene.h"
 
+#include "bosses/sugar_puff/minion_side_kick.h"
 #include "core/ending_effects.h"
 #include "core/game_manager.h"
 #include "core/game_shared_data.h"
@@ -89,6 +90,7 @@ void BuildGameplayScene() {
 
   director.player = &PlayerController::Create();
   director.deathControls = &PlayerDeathControls::Create();
+  director.minionSidekick = &MinionSideKick::Create();
   BuildStage(director);
   BuildInterface(director);
 }

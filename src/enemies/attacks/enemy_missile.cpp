@@ -36,9 +36,8 @@ void EnemyMissile::RemoveMissile() {
   if (!isInUse || std::exchange(removalPending, true)) return;
   // The hit resolver may be walking the list of missiles in use.
   AtEndOfFrame(*this, [this] { ReturnToPool(); });
-  if (!createExplosion) return;
-  Pools().explosions->GenerateParticlesAt(explosionType, Position(), false, 1, ExplosionScale(), 0);
-  if (endFunc) std::exchange(endFunc, {})();
+  if (createExplosion) Pools().explosions->GenerateParticlesAt(explosionType, Position(), false, 1, ExplosionScale(), 0);
+  if (endFunc && (createExplosion || (hasHit && runsEndFuncWhenHit))) std::exchange(endFunc, {})();
 }
 
 void EnemyMissile::ReturnToPool() {
@@ -50,7 +49,7 @@ void EnemyMissile::ReturnToPool() {
 }
 
 void EnemyMissile::ResetValues() {
-  isInUse = hasHit = scheduleUpdate = removalPending = _doExplodeOnWater = false;
+  isInUse = hasHit = scheduleUpdate = removalPending = _doExplodeOnWater = runsEndFuncWhenHit = false;
   isCollidable = isDestructable = reactToWater = createExplosion = true;
   radiusSQ = kUsualRadiusSQ;
   duration = kUsualDuration;

@@ -35,6 +35,8 @@ class EnemyMissile : public Component {
   bool reactToWater = true;
   bool _doExplodeOnWater = false;
   bool createExplosion = true;
+  /// Calls `endFunc` when something ends it, even though its removal plays no explosion.
+  bool runsEndFuncWhenHit = false;
   bool scheduleUpdate = false;
   /// Both end when it returns to its pool.
   TweenId tweenId;
