@@ -10,9 +10,7 @@ namespace ww {
 std::span<const EnemyData> BossTemplates() {
   static const std::vector<EnemyData> templates = {
       // Events 1 to 3, and 7.
-      EnemyTemplate<Spikey>("SPIKY"),
-      EnemyTemplate<Patches>("GRAVHOLLISK"),
-      EnemyTemplate<SugarPuff>("SUGARPUFF"),
+      EnemyTemplate<Spikey>("SPIKY"), EnemyTemplate<Patches>("GRAVHOLLISK"), EnemyTemplate<SugarPuff>("SUGARPUFF"),
       EnemyTemplate<ZadavaRez>("ZADAVAREZ"),
 
       // Events 4 to 6, and 8.

@@ -50,8 +50,8 @@ void Patches::SetUp() {
   SetPosition({PlayerPosition().x + RandomRange(1000_pt, 1200_pt), Globals::LOWERBOUNDARY});
   OnAnimationEvent("shoot", [this] { ShootGun(); });
   OnAnimationEvent("missile", [this] { ShootMissile(); });
-  OnAnimationEvent("mine",
-                   [this] { LayMine({.from = BonePosition("mine"), .damage = kMineDamage, .lifetime = kMineSeconds}); });
+  OnAnimationEvent(
+      "mine", [this] { LayMine({.from = BonePosition("mine"), .damage = kMineDamage, .lifetime = kMineSeconds}); });
   if (Save().currentMission == kFleetMission) PlayerPing::Spawn(object, false, PlayerPing::Type::Yellow);
   scheduleUpdate = true;
 }

@@ -135,7 +135,8 @@ void Spikey::HandleMovement() {
   const Vec2 at = Position();
   const bool outside = at.y < Globals::LOWERBOUNDARY || at.y > globals.UPPERBOUNDARY;
   const Vec2 course = Direction(Course()) * Vec2{1, outside ? kOutsideClimbFactor : 1};
-  SetPosition(Vec2{at.x, std::min(at.y, globals.UPPERBOUNDARY)} + course * (stats.speed * kPointsPerFrame * DeltaTime()));
+  SetPosition(Vec2{at.x, std::min(at.y, globals.UPPERBOUNDARY)} +
+              course * (stats.speed * kPointsPerFrame * DeltaTime()));
 }
 
 void Spikey::ShootSideGun(bool left) {

@@ -38,7 +38,8 @@ void MinionSideKick::Update() {
   if (!followObj) return;
   Aim();
   const float angle = followObj->enemySprite->object.Rotation() * kRadiansPerDegree;
-  const Vec2 station = followObj->Position().xy() - kTrailingReach * Vec2{std::cos(angle - kTrailingPhase), std::sin(angle)};
+  const Vec2 station =
+      followObj->Position().xy() - kTrailingReach * Vec2{std::cos(angle - kTrailingPhase), std::sin(angle)};
   SetPosition(Lerp(Position().xy(), station, kFollowRate * DeltaTime()));
 }
 

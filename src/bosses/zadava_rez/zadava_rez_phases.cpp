@@ -102,11 +102,9 @@ void ZadavaRez::AdvancePhase() {
       ValueTo(globals.LEFTBOUNDARY, globals.LEFTBOUNDARY - 1000_pt, 2).Play(*this);
       return;
 
-    case TripodStates::Final:
-      return FlashPart(head);
+    case TripodStates::Final: return FlashPart(head);
     case TripodStates::Spider1:
-    case TripodStates::Spider2:
-      return;
+    case TripodStates::Spider2: return;
   }
 }
 

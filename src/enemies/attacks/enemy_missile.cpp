@@ -36,7 +36,8 @@ void EnemyMissile::RemoveMissile() {
   if (!isInUse || std::exchange(removalPending, true)) return;
   // The hit resolver may be walking the list of missiles in use.
   AtEndOfFrame(*this, [this] { ReturnToPool(); });
-  if (createExplosion) Pools().explosions->GenerateParticlesAt(explosionType, Position(), false, 1, ExplosionScale(), 0);
+  if (createExplosion)
+    Pools().explosions->GenerateParticlesAt(explosionType, Position(), false, 1, ExplosionScale(), 0);
   if (endFunc && (createExplosion || (hasHit && runsEndFuncWhenHit))) std::exchange(endFunc, {})();
 }
 
