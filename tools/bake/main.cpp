@@ -8,6 +8,7 @@
 #include "art/art_jobs.h"
 #include "bakery.h"
 #include "font_jobs.h"
+#include "sound/sound_jobs.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) try {
   Jobs jobs;
   AddArtJobs(argv[1], jobs);
   AddFontJobs(jobs);
+  AddSoundJobs(argv[1], jobs);
 
   const char* cache = std::getenv("WHISKERWING_BAKE_CACHE");
   const Report report = RunJobs(jobs, {.baked = argv[2], .cache = cache ? cache : ""});

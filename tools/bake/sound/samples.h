@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "sound/workbench.h"
+
+namespace ww::bake {
+
+/// Full scale is 1. In stereo, left and right come in turn.
+using Samples = std::vector<float>;
+
+inline constexpr int kSampleRate = 44100;
+
+size_t FrameCount(double seconds);
+float FromDecibels(float decibels);
+float Peak(std::span<const float> samples);
+float RootMeanSquare(std::span<const float> samples);
+void Amplify(std::span<float> samples, float gain);
+/// From full level at the first sample to silence at the last.
+void FadeOut(std::span<float> samples);
+/// Rounds off the few peaks that come near full scale, and leaves the rest as it is.
+void SoftenPeaks(std::span<float> samples);
+
+/// Reads a file of bare floats.
+Samples ReadSamples(const std::string& path);
+/// Passes mono samples through sox's `effects`. Without samples, the effects start from endless silence.
+Samples ApplyEffects(const Samples& samples, const Words& effects);
+std::string EncodeMonoWav(const Samples& samples);
+std::string EncodeStereoOgg(const Samples& samples);
+
+}  // namespace ww::bake
