@@ -100,6 +100,25 @@ TEST(Tutorial, ASkipAtAnyStepGivesEverythingBack) {
   }
 }
 
+TEST(Tutorial, ASecondSkipEndsTheFlightAndLeavesTheNextMissionSound) {
+  for (TutorialState step : {Movement_Start, Aim_Assist_Rotation, Health_Regen, SpawnSidekicks, Enter_Berserk_Mode}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    FirstFlight game;
+    game.GoTo(step);
+    game.Skip();
+    game.Skip();
+    ASSERT_TRUE(game.WaitUntil([] { return ActiveScene() == kVideoScene; }, 90));
+
+    game.EnterMission(1);
+    game.StartMission();
+    EXPECT_TRUE(globals.canRegenerateHealth && globals.canProceedInEnemyFactory && globals.allowSidekickShoot);
+    EXPECT_FALSE(globals.isFTUETutorial || globals.updateCameraZValueForSidekicks);
+    game.Hold(Key::kSpace);
+    game.Wait(1);
+    EXPECT_LT(Plane().stats.energy, Save().PlayerEnergy) << "the gun fires";
+  }
+}
+
 TEST(Tutorial, TheLessonInMendingEndsForHurtAndUnhurtAlike) {
   for (float damage : {0.0f, 300.0f}) {
     FirstFlight game;
