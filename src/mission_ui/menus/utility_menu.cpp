@@ -100,6 +100,7 @@ void UtilityMenu::Choose(GamePlayMode difficulty) {
 
 void UtilityMenu::OnExitButtonCallBack() {
   if (std::exchange(isExit, true)) return;
+  inputActions.Disable();
   globals.canGenerateLightening = true;
   globals.zoomInForSec = 0.001f;
   FadeTo(blackOverlay, 0, kOverlayFadeSeconds).Play().Call([this] { blackOverlay->SetActive(false); }).Unscaled();
@@ -121,7 +122,6 @@ void UtilityMenu::OnNavigationButtonInput(Vec2 direction) {
 }
 
 void UtilityMenu::OnSubmitButtonInput() {
-  if (isExit) return;
   if (startingButtons.empty()) return OnExitButtonCallBack();
   Choose(static_cast<GamePlayMode>(selected));
   PlaySound(AudioType::Enemy, "click");
