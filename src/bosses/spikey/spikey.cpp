@@ -46,6 +46,14 @@ constexpr float kChargeSpread = 10;
 constexpr int kDashLessons = 3;
 constexpr int kDashAlreadyTaught = 5;
 
+float SpeedChange(float distanceSquared, float speed) {
+  if (distanceSquared > kFarSquared) return kCatchUp;
+  // Below zero it backs away.
+  if (distanceSquared < kNearSquared) return -kBrake;
+  if (speed < kSlowestCruise) return kTrim;
+  return speed > kFastestCruise ? -kTrim : 0;
+}
+
 /// A hidden one-shot at the turret's muzzle, which plays each time it is shown.
 Object& AddMuzzleEffect(Object& body, std::string_view animation) {
   Skeleton& effect = body.AddChild<Skeleton>(animation, "spikey_charge", animation, kOnce);
@@ -106,16 +114,8 @@ void Spikey::Tick() {
 void Spikey::AdjustSpeed() {
   const float distanceSquared = DistanceSquared(Position(), PlayerPosition());
   flame->SetActive(distanceSquared > kFarSquared);
-  if (distanceSquared > kFarSquared) {
-    stats.speed += kCatchUp;
-  } else if (distanceSquared < kNearSquared) {
-    // Below zero it backs away.
-    stats.speed -= kBrake;
-  } else if (stats.speed < kSlowestCruise) {
-    stats.speed += kTrim;
-  } else if (stats.speed > kFastestCruise) {
-    stats.speed -= kTrim;
-  }
+  // Nothing bounds the speed, so it must not pile up while the dash lesson all but stops time.
+  stats.speed += SpeedChange(distanceSquared, stats.speed) * TimeScale();
 }
 
 void Spikey::HandleRotation() {

@@ -5,6 +5,7 @@
 #include "core/game_data.h"
 #include "core/globals.h"
 #include "core/mission_manager.h"
+#include "core/store_keys.h"
 #include "enemies/enemy.h"
 #include "player/player_controller.h"
 #include "player/player_movement.h"
@@ -114,6 +115,8 @@ bool IsAgainstTheClock() {
   return type == MissionType::SaveBuilding || type == MissionType::SaveBuildingFromBalloon;
 }
 
+bool IsToldToDash() { return Saved().GetInt(keys::kDashTutorial2) != 0; }
+
 /// A switch that turns on below one level and off above another.
 void Latch(bool& on, float level, float from, float until) { on = level < (on ? until : from); }
 
@@ -143,6 +146,7 @@ void Autopilot::Think() {
   const bool charged = Plane().secondaryWeapon->rearGunTimerVal >= SecondaryWeapon::kFullCharge;
   controls.special = charged && (mark || IsFirstFlight());
   Steer(ChooseGoal(quarry), quarry);
+  if (IsToldToDash()) controls.dash = true;
 }
 
 void Autopilot::MindResources() {
