@@ -37,7 +37,11 @@ ElectricTower& ElectricTower::Create() {
   auto& tower = NewObject("ElectricTower").Add<ElectricTower>();
   tower.BuildTower("electric_tower", 7.6f);
   tower.explosionType = ExplosionTypeBuildingMission;
-  for (ThunderAttack*& thunder : tower.thunderAttack) thunder = &ThunderAttack::Create(tower);
+  for (ThunderAttack*& thunder : tower.thunderAttack) {
+    thunder = &ThunderAttack::Create(tower);
+    // The bolts never go out, and would hide its face for the whole fight.
+    thunder->object.GetInChildren<Sprite>()->sortingOrder = kSortingOrder - 1;
+  }
   for (Handle<SuperGeyser>* geyser : {&tower.geyserLeft, &tower.geyserRight}) {
     *geyser = &SuperGeyser::Create(tower);
     (*geyser)->SetActive(false);

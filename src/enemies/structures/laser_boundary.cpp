@@ -8,8 +8,6 @@
 
 namespace ww {
 namespace {
-constexpr float kGlowReach = 350_pt;
-constexpr float kCoreReach = 100_pt;
 constexpr float kCoreFactor = 10;
 
 constexpr float kRiseSeconds = 0.35f;
@@ -58,7 +56,7 @@ void LaserBoundary::SwitchOff() {
 }
 
 void LaserBoundary::Tick() {
-  if (!scheduleUpdate || !IsPlayerFlying()) return;
+  if (!IsBurning() || !IsPlayerFlying()) return;
   const float distance = std::abs(PlayerPosition().x - Position().x);
   if (distance < kGlowReach) player->GotHit(stats.bulletDamage);
   if (distance < kCoreReach) player->GotHit(stats.bulletDamage * kCoreFactor);

@@ -15,7 +15,6 @@
 
 namespace ww {
 namespace {
-constexpr float kBeamReach = 450_pt;
 constexpr float kLessonX = 8000_pt;
 /// Where the plane is held for the shooting lesson, from the tower's foot.
 constexpr Vec2 kFiringPost{-700_pt, 550_pt};

@@ -8,8 +8,12 @@ namespace ww {
 /// the target of the shooting lesson, which it starts when the plane comes near.
 class LaserTower : public ShieldedTower {
  public:
+  /// To either side.
+  static constexpr float kBeamReach = 450_pt;
+
   static LaserTower& Create(ObjectRef parent = nullptr);
 
+  bool IsBeamOn() const { return beamIsOn; }
   void Destroy() override;
 
  private:

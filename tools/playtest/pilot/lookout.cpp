@@ -11,6 +11,8 @@
 #include "enemies/attacks/lightning_attack.h"
 #include "enemies/attacks/thunder_attack.h"
 #include "enemies/enemy.h"
+#include "enemies/structures/laser_boundary.h"
+#include "enemies/structures/laser_tower.h"
 #include "player/bullet.h"
 #include "player/player_controller.h"
 #include "player/player_ping.h"
@@ -36,6 +38,13 @@ constexpr float kBeamDamage = 250;
 constexpr float kContactDamage = 40;
 
 bool IsInSight(Vec2 position) { return Distance(position, Plane().Position()) < kSightRange; }
+
+/// An upright sheet of light through the whole sky.
+Threat Curtain(const Enemy& source, float reach, float damage) {
+  constexpr float kHeight = 30;
+  const Vec2 foot = source.Position();
+  return {foot, foot + Vec2{0, kHeight}, {}, reach, damage};
+}
 
 }  // namespace
 
@@ -84,14 +93,23 @@ void Lookout::SeeShots(Sighting& sighting) {
 void Lookout::SeeEnemies(Sighting& sighting) {
   for (Enemy* enemy : Pools().enemyList) {
     if (!enemy || !enemy->IsActive() || enemy->isDestroyed || !enemy->_isInteractable) continue;
+    if (const auto* wall = dynamic_cast<const LaserBoundary*>(enemy)) {
+      if (!wall->IsBurning()) continue;
+      sighting.threats.push_back(Curtain(*wall, LaserBoundary::kGlowReach, kBeamDamage));
+      sighting.threats.push_back(Curtain(*wall, LaserBoundary::kCoreReach, 10 * kBeamDamage));
+      continue;
+    }
+    if (const auto* tower = dynamic_cast<const LaserTower*>(enemy); tower && tower->IsBeamOn()) {
+      sighting.threats.push_back(Curtain(*tower, LaserTower::kBeamReach, kContactDamage));
+    }
     const Vec2 at = enemy->offset != Vec2{} ? enemy->offset : enemy->Position().xy();
     const Vec2 velocity = Track(enemy->object, at);
     if (IsInSight(at)) {
       sighting.threats.push_back({at, at, velocity, enemy->isBoss ? kBossRadius : 1, kContactDamage});
     }
     if (!enemy->isDestructable || enemy->stats.health < 0 || enemy->stats.maxHealth <= 0) continue;
-    const bool marked =
-        std::ranges::any_of(sighting.waypoints, [&](Vec2 mark) { return Distance(mark, at) < kMarkerReach; });
+    const bool marked = std::ranges::any_of(
+        sighting.waypoints, [&](Vec2 mark) { return Distance(mark, enemy->Position()) < kMarkerReach; });
     sighting.targets.push_back({enemy, enemy->object.InstanceId(), at, velocity, marked || enemy->isBoss});
   }
 }
