@@ -7,7 +7,7 @@
 
 #include "commands/commands.h"
 #include "core/file_handler.h"
-#include "rig_sheet.h"
+#include "commands/rig_sheet.h"
 
 namespace ww {
 namespace {
@@ -63,6 +63,7 @@ void AddCommands(CLI::App& app, Arguments& given, Command& chosen) {
   add("monkey", "Send random input on all devices", [&](Session& s) { return PlayMonkey(s, given.minutes); })
       ->add_option("--minutes", given.minutes, "Of game time")
       ->required();
+  add("content", "Load all content and check its references and rules", CheckContent);
   add("rig", "Draw a sheet of a rig or of a file of pictures",
       [&](Session& s) {
         SaveRigSheets(World::Current(), given.rig, s.options.shots);

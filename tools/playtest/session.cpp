@@ -59,12 +59,21 @@ class Hash {
 
 Session::Session(const Options& options) : options(options) {
   SetLogLevel(LogLevel::kWarning);
-  Restart();
+  Open();
 }
 
-void Session::Restart() {
-  if (game) earlierMisses = AllMisses();
+void Session::Close() {
+  earlierMisses = AllMisses();
   game.reset();
+}
+
+void Session::StartAfresh() {
+  Close();
+  store.DeleteAll();
+  Open();
+}
+
+void Session::Open() {
   const GameOptions settings{.dataDir = options.dataDir, .seed = options.seed + launches++, .screenSize = options.size};
   game = std::make_unique<Game>(settings, store);
 }
@@ -91,8 +100,9 @@ void Session::EnterSurvival() {
 }
 
 void Session::Launch() {
-  Restart();
-  game->world.EnterScene(0);
+  Close();
+  Open();
+  game->world.EnterScene(kSplashScene);
 }
 
 void Session::Step(int count) {

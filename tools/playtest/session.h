@@ -25,6 +25,8 @@ class Session {
   explicit Session(const Options& options);
 
   // Setting the stage. Once play begins, only input reaches the game.
+  /// Quits, and begins again in an empty scene on an empty save.
+  void StartAfresh();
   void LoadPreset(int number);
   /// Loads the gameplay scene as the map, or the survival menu, would.
   void EnterMission(int mission);
@@ -49,7 +51,8 @@ class Session {
   const Options& options;
 
  private:
-  void Restart();
+  void Close();
+  void Open();
   void Measure();
   std::uint64_t Digest() const;
   std::vector<std::string> AllMisses() const;

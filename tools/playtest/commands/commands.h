@@ -10,5 +10,7 @@ Result PlayMission(Session& session, int mission);
 Result PlaySurvival(Session& session, int waves);
 /// Random input on all devices, with pads coming and going, resizing and restarts.
 Result PlayMonkey(Session& session, float minutes);
+/// Prints a line for each fault in the lists, presets, templates, rigs, pictures and sounds.
+Result CheckContent(Session& session);
 
 }  // namespace ww

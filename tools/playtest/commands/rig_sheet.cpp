@@ -1,8 +1,8 @@
-#include "rig_sheet.h"
+#include "commands/rig_sheet.h"
 
 #include <map>
 
-#include "contact_sheet.h"
+#include "commands/contact_sheet.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/baked_archive.h"
 

@@ -1,4 +1,4 @@
-#include "contact_sheet.h"
+#include "commands/contact_sheet.h"
 
 #include "engine/platform/screenshot.h"
 #include "engine/scene/world.h"

@@ -1,0 +1,39 @@
+#include <filesystem>
+#include <set>
+
+#include "content/findings.h"
+#include "engine/assets/asset_library.h"
+#include "engine/scene/world.h"
+
+namespace ww {
+namespace {
+
+void CheckArt(Findings& findings) {
+  AssetLibrary& library = AssetLibrary::Current();
+  std::set<const AtlasPage*> pagesRead{nullptr};
+  const auto readPage = [&](const PictureData& picture) {
+    if (pagesRead.insert(picture.page).second) picture.page->ReadPixels();
+  };
+  for (const std::string& name : library.RigNames()) {
+    const Rig& rig = *library.FindRig(name);
+    for (const std::string& need : rig.UnmetNeeds()) findings.Add(Format("rig {} lacks the {}", name, need));
+    for (const RigPiece& piece : rig.pieces) readPage(piece.picture);
+  }
+  for (const std::string& name : library.SheetNames()) std::ranges::for_each(*library.FindSheet(name), readPage);
+}
+
+void CheckClips(std::string_view folder, Findings& findings) {
+  const auto path = std::filesystem::path(World::Current().Settings().bakedDir) / folder;
+  for (const auto& file : std::filesystem::directory_iterator(path)) {
+    if (AudioSource::ClipLength(file.path().stem().string()) <= 0) findings.Add(file.path().string() + ": cannot be played");
+  }
+}
+
+}  // namespace
+
+void CheckAssets(Findings& findings) {
+  findings.Try([&] { CheckArt(findings); });
+  for (std::string_view folder : {"sounds", "music"}) CheckClips(folder, findings);
+}
+
+}  // namespace ww
