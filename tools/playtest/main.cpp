@@ -6,8 +6,8 @@
 #include <CLI/CLI.hpp>
 
 #include "commands/commands.h"
-#include "core/file_handler.h"
 #include "commands/rig_sheet.h"
+#include "core/file_handler.h"
 
 namespace ww {
 namespace {

@@ -24,8 +24,12 @@ void CheckArt(Findings& findings) {
 
 void CheckClips(std::string_view folder, Findings& findings) {
   const auto path = std::filesystem::path(World::Current().Settings().bakedDir) / folder;
-  for (const auto& file : std::filesystem::directory_iterator(path)) {
-    if (AudioSource::ClipLength(file.path().stem().string()) <= 0) findings.Add(file.path().string() + ": cannot be played");
+  std::error_code error;
+  const std::filesystem::directory_iterator files(path, error);
+  if (error) findings.Add(Format("{}: {}", path.string(), error.message()));
+  for (const auto& file : files) {
+    if (AudioSource::ClipLength(file.path().stem().string()) <= 0)
+      findings.Add(file.path().string() + ": cannot be played");
   }
 }
 

@@ -27,8 +27,9 @@ const std::set<std::string_view> kNeverCount{"BUGBOT", "BUTBOT2", "BALLOON", "DR
 const std::set<std::string_view> kBoats{"HOLLISK", "GRAVHOLLISK"};
 /// These bosses wait until they are the only enemy.
 const std::set<int> kBossesThatNeedAClearSky{5, 7, 8, 10};
-const std::set<Type> kStageObjectives{Type::EnemyBuilding, Type::ElectricTower, Type::ElectricTower2, Type::StoneTower,
-                                      Type::StoneTower2,   Type::LaserTower,    Type::BulletTower,    Type::KillBalloons};
+const std::set<Type> kStageObjectives{Type::EnemyBuilding, Type::ElectricTower, Type::ElectricTower2,
+                                      Type::StoneTower,    Type::StoneTower2,   Type::LaserTower,
+                                      Type::BulletTower,   Type::KillBalloons};
 
 /// Where a type puts its objectives, in points, and how many points they give (0: as many as are asked for).
 struct Objective {
@@ -66,7 +67,8 @@ void ForEachNumbered(const PList& list, std::string_view prefix, const Visit& vi
 template <class Counts>
 int CountQueued(const PList& list, const Counts& counts) {
   int total = 0;
-  ForEachNumbered(list, "Enemy", [&](const PList& entry) { total += counts(entry.Text("EnemyType")) ? entry.Int("Count") : 0; });
+  ForEachNumbered(list, "Enemy",
+                  [&](const PList& entry) { total += counts(entry.Text("EnemyType")) ? entry.Int("Count") : 0; });
   return total;
 }
 
@@ -99,8 +101,10 @@ class RuleChecker {
     CheckRewards(mission);
     if (type == Type::Boss) CheckBoss(mission, queue);
     if (type == Type::Stages) CheckStages(mission, queue);
-    if (type == Type::Kill) CheckSupply(mission, queue, [](std::string_view kind) { return !kNeverCount.contains(kind); });
-    if (type == Type::KillShips) CheckSupply(mission, queue, [](std::string_view kind) { return kBoats.contains(kind); });
+    if (type == Type::Kill)
+      CheckSupply(mission, queue, [](std::string_view kind) { return !kNeverCount.contains(kind); });
+    if (type == Type::KillShips)
+      CheckSupply(mission, queue, [](std::string_view kind) { return kBoats.contains(kind); });
     if (type == Type::Multiplier) {
       Require(number >= kFirstMissionWithOrbs, mission, "Type", "no orbs drop before mission 4");
       Require(mission.Int("Points") <= kLongestCombo, mission, "Points", "a combo ends at 10");
@@ -113,7 +117,8 @@ class RuleChecker {
       const std::string& kind = entry.Text("EnemyType");
       Require(IsQueueKind(kind), entry, "EnemyType", Format("there is no enemy type \"{}\"", kind));
       Require(entry.Int("Count") >= 1, entry, "Count", "must be at least 1");
-      Require(!kBoats.contains(kind) || mission.Int("Background") != kSeaFloorBackground, entry, "EnemyType", "a boat needs water");
+      Require(!kBoats.contains(kind) || mission.Int("Background") != kSeaFloorBackground, entry, "EnemyType",
+              "a boat needs water");
     });
   }
 
@@ -121,7 +126,8 @@ class RuleChecker {
     constexpr int kFirstFlightBackground = 14;
     const PList& list = queue["EnemyInfo"];
     const PList* event = list[Numbered("Enemy", list.Count())].FindDict("event");
-    Require(mission.Int("Background") == kFirstFlightBackground, mission, "Background", "only 14 has the closing scene");
+    Require(mission.Int("Background") == kFirstFlightBackground, mission, "Background",
+            "only 14 has the closing scene");
     Require(!queue.Bool("RepeatEnemies"), queue, "RepeatEnemies", "each pass would bring another boss");
     Require(list.Count() >= 4 && event && event->Text("Name") == "Spawn_ZadavaRez_FTUE", queue, "EnemyInfo",
             "its last entry, the fourth or later, must raise \"Spawn_ZadavaRez_FTUE\"");
@@ -140,7 +146,8 @@ class RuleChecker {
 
   void CheckRewards(const PList& mission) {
     if (const int sidekick = mission["Rewards"].Int("SideKick"); sidekick != 0) {
-      Require(sidekick > std::exchange(lastSidekick, sidekick), mission["Rewards"], "SideKick", "must rise through the campaign");
+      Require(sidekick > std::exchange(lastSidekick, sidekick), mission["Rewards"], "SideKick",
+              "must rise through the campaign");
     }
     if (!mission.Has("Unlock")) return;
     const PList& cards = mission["Unlock"];
@@ -171,9 +178,11 @@ class RuleChecker {
       CheckQueue(stage["EnemyInfo"], mission);
       const bool hasObjective = kStageObjectives.contains(ReadMissionType(stage, "Mission"));
       const bool isLast = &stage == &stages[Numbered("Stage", stages.Count())];
-      const int sorceresses = CountQueued(stage["EnemyInfo"], [](std::string_view kind) { return kind == "DUZAVUZAV"; });
+      const int sorceresses =
+          CountQueued(stage["EnemyInfo"], [](std::string_view kind) { return kind == "DUZAVUZAV"; });
       Require(hasObjective || (isLast && sorceresses == 1), stage, "Mission", "nothing would clear this stage");
-      Require(!hasObjective || !stage.Has("DestroyAll"), stage, "DestroyAll", "would destroy the stage's own objective");
+      Require(!hasObjective || !stage.Has("DestroyAll"), stage, "DestroyAll",
+              "would destroy the stage's own objective");
     });
   }
 
@@ -189,17 +198,20 @@ class RuleChecker {
     CheckQueue(queue["EnemyInfo"], Design().GetMissions(kSurvival));
     Require(queue.Bool("RepeatEnemies"), queue, "RepeatEnemies", "survival must not run out of enemies");
     Require(queue["WaveInfo"].Count() >= kLeastWaves, queue, "WaveInfo", "must hold at least fifty waves");
-    ForEachNumbered(queue["WaveInfo"], "Wave",
-                    [&](const PList& wave) { Require(wave.Int("EnemyCount") >= 1, wave, "EnemyCount", "must be at least 1"); });
+    ForEachNumbered(queue["WaveInfo"], "Wave", [&](const PList& wave) {
+      Require(wave.Int("EnemyCount") >= 1, wave, "EnemyCount", "must be at least 1");
+    });
     ForEachNumbered(queue["EnemyInfo"], "Enemy", [&](const PList& entry) {
       Require(!kNeverCount.contains(entry.Text("EnemyType")), entry, "EnemyType",
               "never counts as a kill, so its wave would never end");
-      Require(entry.Float("DelayTime") < kBreakBetweenWaves, entry, "DelayTime", "must be shorter than the break between waves");
+      Require(entry.Float("DelayTime") < kBreakBetweenWaves, entry, "DelayTime",
+              "must be shorter than the break between waves");
     });
   }
 
   void CheckShop() {
-    const auto checkNames = [&](std::string_view category, std::span<const std::string_view> names, std::string_view key) {
+    const auto checkNames = [&](std::string_view category, std::span<const std::string_view> names,
+                                std::string_view key) {
       const PList& items = Design().GetShop()[category];
       Require(items.Int("Total") == std::ssize(names), items, "Total", Format("must be {}", names.size()));
       for (int index = 0; index < std::ssize(names); ++index) {
