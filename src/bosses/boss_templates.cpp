@@ -1,12 +1,12 @@
 #include "bosses/bark_meow/bark_meow.h"
 #include "bosses/boss_entry.h"
+#include "bosses/cuteus/cuteus_ship.h"
 #include "bosses/patches/patches.h"
+#include "bosses/sentinel/sentinel.h"
 #include "bosses/spikey/spikey.h"
 #include "bosses/sugar_puff/sugar_puff.h"
-#include "bosses/zadava_rez/zadava_rez.h"
-#include "bosses/cuteus/cuteus_ship.h"
-#include "bosses/sentinel/sentinel.h"
 #include "bosses/tomas/tomas_scratcher.h"
+#include "bosses/zadava_rez/zadava_rez.h"
 #include "core/templates.h"
 
 namespace ww {
@@ -18,10 +18,8 @@ std::span<const EnemyData> BossTemplates() {
       EnemyTemplate<ZadavaRez>("ZADAVAREZ"),
 
       // Events 4 to 6, and 8.
-      EnemyTemplate<BarkMeow>("BARKMEOW"),
-      EnemyTemplate<TomasScratcher>("TOMAS"),
-      EnemyTemplate<TomasMinnion>("TOMASMINION"),
-      EnemyTemplate<CuteusShip>("CUTEUSMAXIMUS"),
+      EnemyTemplate<BarkMeow>("BARKMEOW"), EnemyTemplate<TomasScratcher>("TOMAS"),
+      EnemyTemplate<TomasMinnion>("TOMASMINION"), EnemyTemplate<CuteusShip>("CUTEUSMAXIMUS"),
       EnemyTemplate<Sentinel>("SENTINEL"),
 
       // The dragons and the bots.

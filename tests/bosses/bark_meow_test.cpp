@@ -15,6 +15,7 @@ TEST(BarkMeow, FightsThroughBothBarragesToTheEndScreen) {
   BossFight fight(kMission);
   ASSERT_TRUE(fight.Begin());
   fight.PinPlane({0, 5});
+  globals.allowSidekickShoot = false;
   BarkMeow& boss = *fight.Find<BarkMeow>();
   const Laser& laser = *boss.object.GetInChildren<Laser>();
   const float attack = boss.stats.bulletDamage;

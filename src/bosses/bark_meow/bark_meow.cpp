@@ -124,7 +124,8 @@ void BarkMeow::RotationLogic() {
   if (IsUsingLaser()) return;
 
   const bool facesPlayer = std::abs(enemySprite->object.Rotation() - toPlayer) < kFiringArc;
-  if (std::exchange(allowShooting, facesPlayer) != facesPlayer) enemySprite->Play(facesPlayer ? "shoot" : "idle", kLoop);
+  if (std::exchange(allowShooting, facesPlayer) != facesPlayer)
+    enemySprite->Play(facesPlayer ? "shoot" : "idle", kLoop);
 }
 
 void BarkMeow::BoostLogic() {

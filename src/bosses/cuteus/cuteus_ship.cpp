@@ -96,7 +96,8 @@ void CuteusShip::BuildWeapons() {
   bladeContainer = &NewObject("Blades", object);
   for (int made = 0; made < kBlades; ++made) bladeList.push_back(&Blade::Create(bladeContainer));
   lightningContainer = &NewObject("Lightning", object);
-  for (int made = 0; made < kLightningStrikes; ++made) lightning.push_back(&LightningAttack::Create(lightningContainer));
+  for (int made = 0; made < kLightningStrikes; ++made)
+    lightning.push_back(&LightningAttack::Create(lightningContainer));
 }
 
 void CuteusShip::SetUp() {

@@ -106,9 +106,7 @@ void Sentinel::ChangeStatesAfter(float seconds) {
 
 void Sentinel::ChangeStates() {
   switch (enemyState) {
-    case SentinelStates::Normal:
-      globals.zoomValueWhileGame = 1000_pt;
-      return TentaclesLeft() > 0 ? Strike() : Disarm();
+    case SentinelStates::Normal: globals.zoomValueWhileGame = 1000_pt; return TentaclesLeft() > 0 ? Strike() : Disarm();
     case SentinelStates::SpawnBugBombers:
       enemyState = SentinelStates::idle;
       allowFollowY = false;
@@ -118,9 +116,7 @@ void Sentinel::ChangeStates() {
     case SentinelStates::idle: return WindUpLaser(SentinelStates::AttackLaser);
     case SentinelStates::AttackLaser: return FireLaser(SentinelStates::idle, 3.5f);
     case SentinelStates::SpawnBugLaser: return Withdraw();
-    case SentinelStates::idle2:
-      globals.bossShouldStayOnScreen = true;
-      return WindUpLaser(SentinelStates::AttackLaser2);
+    case SentinelStates::idle2: globals.bossShouldStayOnScreen = true; return WindUpLaser(SentinelStates::AttackLaser2);
     case SentinelStates::AttackLaser2: return FireLaser(SentinelStates::idle2, 1.25f);
   }
 }

@@ -58,11 +58,11 @@ void Encourage(TomasMinnion* minion) {
 TomasScratcher& TomasScratcher::Create() {
   Assembly assembly;
   TomasScratcher& boss = NewObject("TomasScratcher").Add<TomasScratcher>();
-  boss.BuildBody({.rig = "tomas", .animation = "idle", .healthBarAt = Vec2{-0.4f, -1.7f}, .healthBarScale = 1.3f});
+  boss.BuildBody({.rig = "tomas", .animation = "idle", .healthBarAt = Vec2{-0.4f, -2.3f}, .healthBarScale = 1.3f});
   boss.UseHitShape("box", HitTest::kBounds);
   boss.blast = &AddHiddenEffect(boss.object, "Blast", "tomas_blast");
   boss.explosion = &AddHiddenEffect(boss.object, "Explosion", "burst");
-  boss.flameAnim = &AddFlame(boss, {-1.7f, 0.6f}, 1.3f);
+  boss.flameAnim = &AddFlame(boss, {-1.7f, 0.1f}, 1.3f);
   boss.flameAnim->SetActive(false);
   return boss;
 }
@@ -285,7 +285,8 @@ void TomasScratcher::Blast(Vec2 at) {
     effect->object.SetScale(0);
     effect->SetActive(false);
   });
-  if (player->canHit && Distance(PlayerPosition(), at) < TargetMarker::kBlastRadius) player->GotHit(kMissileDamage, true);
+  if (player->canHit && Distance(PlayerPosition(), at) < TargetMarker::kBlastRadius)
+    player->GotHit(kMissileDamage, true);
 }
 
 void TomasScratcher::ShowExplosion() {

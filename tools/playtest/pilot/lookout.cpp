@@ -1,5 +1,7 @@
 #include "pilot/lookout.h"
 
+#include "bosses/sentinel/sentinel.h"
+#include "bosses/tomas/target_marker.h"
 #include "core/coin.h"
 #include "core/game_shared_data.h"
 #include "core/heart.h"
@@ -124,6 +126,9 @@ void Lookout::SeeScene(Sighting& sighting, const Object& object) {
         sighting.waypoints.push_back(ping->Target()->Position());
     } else if (const auto* enemy = dynamic_cast<const Enemy*>(component)) {
       SeeColumns(sighting, object, enemy->enemySprite);
+      SeeWindUp(sighting, *enemy);
+    } else if (dynamic_cast<const TargetMarker*>(component)) {
+      sighting.threats.push_back({at, at, {}, TargetMarker::kBlastRadius, kContactDamage});
     } else if (dynamic_cast<const LightningAttack*>(component)) {
       SeeColumns(sighting, object, nullptr);
     } else if (const auto* thunder = dynamic_cast<const ThunderAttack*>(component)) {
@@ -138,6 +143,18 @@ void Lookout::SeeScene(Sighting& sighting, const Object& object) {
   }
   for (const auto& child : object.Children()) {
     if (child->IsActive()) SeeScene(sighting, *child);
+  }
+}
+
+void Lookout::SeeWindUp(Sighting& sighting, const Enemy& enemy) {
+  if (!enemy.enemySprite) return;
+  const std::string_view pose = enemy.enemySprite->CurrentAnimation();
+  if (pose == "laserLoad" || pose == "laserAttackStart") {
+    if (const Laser* laser = enemy.object.GetInChildren<Laser>()) SeeBeam(sighting, *laser);
+  } else if (pose == "attack1" && dynamic_cast<const Sentinel*>(&enemy)) {
+    // The box that it marks out for its arms.
+    const Vec2 at = enemy.Position();
+    sighting.threats.push_back({at + Vec2{-9, 1.15f}, at + Vec2{-12, 1.15f}, {}, 2.2f, kBeamDamage});
   }
 }
 

@@ -50,6 +50,7 @@ class Lookout {
   void SeeShots(Sighting& sighting);
   void SeeEnemies(Sighting& sighting);
   void SeeScene(Sighting& sighting, const Object& object);
+  static void SeeWindUp(Sighting& sighting, const Enemy& enemy);
   static void SeeBeam(Sighting& sighting, const Laser& laser);
   static void SeeColumns(Sighting& sighting, const Object& owner, const Graphic* except);
 
