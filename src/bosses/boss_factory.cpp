@@ -108,7 +108,7 @@ const BossFactory::Staging* BossFactory::FindStaging(int event) {
        .key = "ZADAVAREZ",
        .camera = {.zoomSeconds = 0.3f, .onBoss = 800_pt, .inPlay = 800_pt, .keepsBossOnScreen = false},
        .slowFor = 0.3f,
-       .banner = {.nameKey = "res/Enemy/tripodBoss", .scale = 6, .offset = {0, -300_pt}, .fontMultiplier = 3},
+       .banner = {.nameKey = "res/Enemy/tripodBoss", .scale = 1.5f, .offset = {0, -100_pt}, .fontMultiplier = 2},
        .hudSkin = "ZadavaRez"},
       {.event = kSpikey,
        .key = "SPIKY",

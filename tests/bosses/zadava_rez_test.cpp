@@ -74,6 +74,7 @@ TEST_F(TripodFight, GoesThroughSevenPhasesToItsDeath) {
 
   ASSERT_TRUE(WearDownTo(0.59f, Spider1));
   EXPECT_FALSE(CanBeHitAt("head"));
+  EXPECT_FALSE(boss->isDestructable) << "it draws the aim assist while away";
   ASSERT_TRUE(ClearTheField(4, Laser1));
   KillSpiders();
   StandInFront(0);

@@ -153,7 +153,7 @@ void ZadavaRez::Jump() {
 
 void ZadavaRez::Land() {
   isInAir = false;
-  checkDistance = checkBelow = true;
+  checkDistance = checkBelow = isDestructable = true;
   enemySprite->Play("entry", kOnce, {.mix = 0});
   QueueAttack();
 

@@ -126,6 +126,8 @@ void ZadavaRez::LeaveToSpiders() {
   enemySprite->Queue("jump");
   checkDistance = false;
   isInAir = true;
+  // Only the drawing leaves: the aim assist would go on shooting at empty sky.
+  isDestructable = false;
   healthBar->SetActive(false);
   Every(reEntryTimer, kFirstReEntryCheck, kReEntryPeriod, [this] { CheckReEntries(); });
 }
