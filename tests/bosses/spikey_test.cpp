@@ -32,7 +32,8 @@ TEST(Spikey, HurtsWithBothWeaponsAndFallsAsAWreck) {
   ASSERT_TRUE(fight.WaitUntil([&] { return spikey.enemySprite->CurrentAnimation() == "Charge"; }));
   spikey.stats.bulletDamage = 777;
   ASSERT_TRUE(fight.WaitUntil([] { return ChargeShotsInFlight() == 3; }));
-  fight.PinPlane(Pools().enemyBulletInUse.back()->Position());
+  const Object& shot = Pools().enemyBulletInUse.back()->object;
+  fight.PinPlane(shot.ToWorld({0, 2}));
   EXPECT_TRUE(fight.WaitUntil([] { return Plane().stats.health <= BossFight::kPlaneHealth - 777; }, 0.2f));
 
   fight.Kill(spikey);
