@@ -22,9 +22,9 @@ class FiringRange : public TestGame {
     globals.canRegenerateHealth = false;
     Plane().stats.health = kHealth;
   }
-  /// Every picture, animation and bone that was asked for must exist. Sounds are left to the playtests.
+  /// Every picture, animation, bone and sound that was asked for must exist.
   ~FiringRange() {
-    for (const std::string& miss : Misses()) EXPECT_TRUE(miss.starts_with("sound:")) << miss;
+    for (const std::string& miss : Misses()) ADD_FAILURE() << miss;
   }
 
   float DamageTaken() const { return kHealth - Plane().stats.health; }

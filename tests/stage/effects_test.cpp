@@ -56,7 +56,7 @@ TEST(Explosions, EachKindTakesItsShareOfThePoolsAndGivesItBack) {
     game.Wait(3);
     ASSERT_TRUE(game.WaitUntil([] { return ExplosionsAndDebrisInUse() == 0; }, 25));
   }
-  EXPECT_EQ(MissingArt(), std::vector<std::string>{});
+  EXPECT_EQ(game.Misses(), std::vector<std::string>{});
 }
 
 TEST(Explosions, PoolsThatRunDryInALongFightComeBackWhole) {

@@ -1,20 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "core/game_manager.h"
 #include "core/globals.h"
 #include "stage/background_controller.h"
 #include "support/test_game.h"
 
 namespace ww {
-
-/// The misses so far, other than sounds.
-inline std::vector<std::string> MissingArt() {
-  std::vector<std::string> misses = World::Current().Misses();
-  std::erase_if(misses, [](const std::string& miss) { return miss.starts_with("sound:"); });
-  return misses;
-}
 
 /// A quiet mission without walls, whose scenery can be swapped.
 class SceneryGame : public TestGame {

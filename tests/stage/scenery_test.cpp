@@ -46,7 +46,7 @@ TEST_P(EveryBackground, FillsAnyViewWithoutGapsOrMuchOverdraw) {
       }
     }
   }
-  EXPECT_EQ(MissingArt(), std::vector<std::string>{});
+  EXPECT_EQ(game.Misses(), std::vector<std::string>{});
 }
 
 TEST(Scenery, PropsKeepComingInALongFlightAndNeverChangeInSight) {
@@ -128,7 +128,7 @@ TEST(Scenery, TheStarWhitesOutTheFirstFlightOnlyOnceItHasCharged) {
   Observer::DispatchCustomEvent(events::kKatStarFocus);
   game.Wait(3);
   EXPECT_EQ(whiteOuts, 1);
-  EXPECT_EQ(MissingArt(), std::vector<std::string>{});
+  EXPECT_EQ(game.Misses(), std::vector<std::string>{});
 }
 
 TEST(Water, AHitDipsTheSurfaceSpreadsAndCalms) {

@@ -18,6 +18,16 @@ constexpr int kStereo = 2;
 constexpr float kUsualLoudness = -16;
 constexpr double kJingleFadeSeconds = 0.25;
 
+constexpr const char* kSynthesizerSettings[] = {
+    "synth.dynamic-sample-loading=1",  // Unpacks only the instruments that the tune uses.
+    "synth.lock-memory=0",
+    "synth.chorus.active=0",  // It makes a few instruments four times as loud as the rest.
+    "synth.reverb.room-size=0.6",
+    "synth.reverb.damp=0.35",
+    "synth.reverb.width=0.9",
+    "synth.reverb.level=0.6",
+};
+
 std::string ToMidi(const Workbench& bench, const std::string& score) {
   const std::string source = bench.PathOf("tune.abc");
   const std::string midi = bench.PathOf("tune.mid");
@@ -45,11 +55,7 @@ double LengthOf(const MidiTiming& timing) {
 Samples Synthesize(const Workbench& bench, const std::string& midi) {
   const std::string output = bench.PathOf("tune.raw");
   Words command = {FLUIDSYNTH, "-niq", "-f", "/dev/null", "-T", "raw", "-O", "float", "-F", output};
-  // Loading on demand spares unpacking all the instruments for the few that a tune uses.
-  for (const char* setting : {"synth.dynamic-sample-loading=1", "synth.lock-memory=0", "synth.reverb.room-size=0.6",
-                              "synth.reverb.damp=0.35", "synth.reverb.width=0.9", "synth.reverb.level=0.6"}) {
-    command.insert(command.end(), {"-o", setting});
-  }
+  for (const char* setting : kSynthesizerSettings) command.insert(command.end(), {"-o", setting});
   command.insert(command.end(), {"-r", std::to_string(kSampleRate), SOUND_FONT, midi});
   bench.Run(command);
   Samples samples = ReadSamples(output);
