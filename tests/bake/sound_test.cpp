@@ -4,8 +4,8 @@
 #include "bakery.h"
 #include "engine/base/log.h"
 #include "files.h"
-#include "sound/workbench.h"
 #include "sound/sound_jobs.h"
+#include "sound/workbench.h"
 #include "support/test_world.h"
 
 namespace ww::bake {
@@ -82,12 +82,12 @@ TEST_F(SoundBakeTest, EveryMistakeIsNamedAndStopsNothingElse) {
   WriteScore("hurried", "C4 |\nQ:1/4=200\nC4 |");
 
   const auto mistake = [](const char* place, const char* words) { return AllOf(HasSubstr(place), HasSubstr(words)); };
-  EXPECT_THAT(Bake().errors, testing::UnorderedElementsAre(
-                                 mistake("noShape", "\"drone\""), mistake("fewValues", "tone(1)"),
-                                 mistake("sounds.itself", "no recipe"), mistake("noEffect", "sox"),
-                                 mistake("silent", "no sound"), mistake("outside", "slash"),
-                                 mistake("shortBar.abc", "line-char 6"), mistake("uneven.abc", "8, 4 beats"),
-                                 mistake("hurried.abc", "one tempo")));
+  EXPECT_THAT(Bake().errors,
+              testing::UnorderedElementsAre(mistake("noShape", "\"drone\""), mistake("fewValues", "tone(1)"),
+                                            mistake("sounds.itself", "no recipe"), mistake("noEffect", "sox"),
+                                            mistake("silent", "no sound"), mistake("outside", "slash"),
+                                            mistake("shortBar.abc", "line-char 6"), mistake("uneven.abc", "Track 2"),
+                                            mistake("hurried.abc", "one tempo")));
   EXPECT_NO_THROW(Baked("baked/sounds/good.wav"));
 }
 

@@ -59,7 +59,7 @@ void ReadTrack(Reader track, double ticksPerBeat, MidiTiming& timing) {
     const double tempo = data.Number(3) * 1e-6;
     if (std::ranges::count(timing.tempos, tempo) == 0) timing.tempos.push_back(tempo);
   }
-  if (hasNotes) timing.voiceBeats.push_back(std::lround(ticks / ticksPerBeat));
+  if (hasNotes) timing.beats = std::max(timing.beats, std::lround(ticks / ticksPerBeat));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace ww::bake {
 
 struct MidiTiming {
-  /// Crotchets in each track that has notes, closing rests included.
-  std::vector<long> voiceBeats;
+  /// Whole crotchets in the longest track that has notes, closing rests included.
+  long beats = 0;
   /// Seconds to a crotchet, for each different tempo.
   std::vector<double> tempos;
 };

@@ -4,8 +4,6 @@
 #include <regex>
 #include <sstream>
 
-#include <fmt/format.h>
-
 #include "files.h"
 #include "job.h"
 #include "sound/midi.h"
@@ -43,13 +41,9 @@ std::string ToMidi(const Workbench& bench, const std::string& score) {
 }
 
 double LengthOf(const MidiTiming& timing) {
-  if (timing.voiceBeats.empty() || timing.voiceBeats.front() == 0) throw SourceError("has not a beat of music");
+  if (timing.beats == 0) throw SourceError("has not a beat of music");
   if (timing.tempos.size() != 1) throw SourceError("must keep one tempo");
-  const auto [shortest, longest] = std::ranges::minmax(timing.voiceBeats);
-  if (shortest != longest) {
-    throw SourceError(fmt::format("its voices differ in length: {} beats", fmt::join(timing.voiceBeats, ", ")));
-  }
-  return longest * timing.tempos.front();
+  return timing.beats * timing.tempos.front();
 }
 
 Samples Synthesize(const Workbench& bench, const std::string& midi) {
