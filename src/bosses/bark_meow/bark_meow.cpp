@@ -31,7 +31,7 @@ constexpr float kFiringArc = 210;
 
 constexpr float kTurnSeconds = 8;
 constexpr float kLaserReach = 12000_pt;
-constexpr Vec2 kBeamScale{55, 0.9f};
+constexpr Vec2 kBeamScale{55, 0.8f};
 constexpr std::string_view kLaserLoop = "barkMeowLaserLoop";
 
 /// The share of his health below which each barrage is due.
@@ -56,16 +56,16 @@ bool IsPlayerInReach(Vec2 from) {
 BarkMeow& BarkMeow::Create() {
   Assembly assembly;
   BarkMeow& boss = NewObject("BarkMeow").Add<BarkMeow>();
-  boss.BuildBody({.rig = "bark_meow", .animation = "idle", .healthBarAt = Vec2{0, -1.6f}});
+  boss.BuildBody({.rig = "bark_meow", .animation = "idle", .healthBarAt = Vec2{0, -1.4f}});
   Skeleton& body = *boss.enemySprite;
 
   // His art faces -x.
   boss.laser = &Laser::Create(body);
   boss.laser->object.Add<BoneFollower>(body, "mouth");
   boss.laser->SetLaserRotation(180);
-  boss.boost = &AddThruster(body, {1.85f, 0}, 1.9f).object;
+  boss.boost = &AddThruster(body, {1.48f, 0}, 1.5f).object;
   boss.boost->SetLocalRotation(180);
-  boss.flame = &AddFlame(body, {0.7f, 0.4f}, 1.1f).object;
+  boss.flame = &AddFlame(body, {0.55f, 0.3f}, 0.9f).object;
   boss.flame->SetActive(false);
   boss.trail = &AddSmoke(boss.object, 0.6f, kWhite.WithAlpha(0.7f));
   boss.trail->settings.playOnEnable = false;

@@ -185,7 +185,8 @@ const Target* Autopilot::ChooseQuarry() const {
   const bool hasObjective = !sighting.waypoints.empty() || IsArenaGame();
   const auto objection = [&](const Target& target) {
     const bool sturdy = target.velocity == Vec2{} && !target.enemy->allowRelocate;
-    const float rank = IsShunned(target) ? 3 : !hasObjective || target.isObjective ? 0 : sturdy ? 1 : 2;
+    const bool inVain = IsShunned(target) || OutOfBounds(target.position) > kGunRange;
+    const float rank = inVain ? 3 : !hasObjective || target.isObjective ? 0 : sturdy ? 1 : 2;
     return rank * kRank + RangeTo(target);
   };
   const auto best = std::ranges::min_element(sighting.targets, {}, objection);
