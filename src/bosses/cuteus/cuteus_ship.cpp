@@ -24,7 +24,7 @@ constexpr float kLowHealth = 0.3f;
 constexpr float kCaptainPeriod = 6;
 
 constexpr Vec2 kCaptainsPerch{-1.87f, 3.37f};
-constexpr float kDeckHeight = 1.85f;
+constexpr float kCrewHeight = 2.35f;
 constexpr float kDeckHalfLength = 3;
 constexpr int kArchers = 3;
 constexpr int kRunners = 3;
@@ -84,10 +84,10 @@ void CuteusShip::BuildCrew() {
   cuteus = &CuteusMaximus::Create(perch);
 
   for (int made = 0; made < kArchers; ++made) {
-    archersList.push_back(&AddFigure("Archer", "cuteus_archer", {0, kDeckHeight}, kArcherOrder));
+    archersList.push_back(&AddFigure("Archer", "cuteus_archer", {0, kCrewHeight}, kArcherOrder));
   }
   for (int made = 0; made < kRunners; ++made) {
-    extraArchersList.push_back(&AddFigure("Runner", "cuteus_archer", {0, kDeckHeight}, kRunnerOrder));
+    extraArchersList.push_back(&AddFigure("Runner", "cuteus_archer", {0, kCrewHeight}, kRunnerOrder));
     extraArchersList.back()->SetActive(false);
   }
 }

@@ -33,7 +33,6 @@ void CuteusShip::AimArchers() {
 void CuteusShip::ShootArrow() {
   for (Skeleton* archer : archersList) {
     const float aim = kUp + archer->object.Scale().x * archer->FindBone("rightArm").Rotation();
-    // Their aim is taken from their feet, so they shoot a little high.
     const float loft = SideOfPlayer() * RandomRange(3, 9);
     Bullet* arrow = FireEnemyBullet({.from = archer->FindBone("arrow").WorldPosition(),
                                      .heading = aim + loft + RandomRange(-kArrowScatter, kArrowScatter),

@@ -108,6 +108,26 @@ std::optional<Vec2> Nearest(const std::vector<Vec2>& points, float within = std:
   return nearest;
 }
 
+/// Under a whole rank of beams, the nearest opening above or below: it may be further than the steering looks ahead.
+std::optional<Vec2> OpeningBetweenBeams(const std::vector<Threat>& threats) {
+  constexpr int kRankSize = 4;
+  constexpr float kClearance = 0.4f;
+  constexpr float kSearchStep = 0.25f;
+  const auto isLevelBeam = [](const Threat& threat) {
+    return std::abs(threat.to.y - threat.from.y) < 0.01f * std::abs(threat.to.x - threat.from.x);
+  };
+  if (std::ranges::count_if(threats, isLevelBeam) < kRankSize) return {};
+
+  std::vector<Vec2> openings;
+  for (Vec2 at{Plane().Position().x, Globals::LOWERBOUNDARY}; at.y < globals.UPPERBOUNDARY; at.y += kSearchStep) {
+    const auto covers = [&](const Threat& beam) {
+      return isLevelBeam(beam) && DistanceToSegment(at, beam.from, beam.to) < beam.radius + kClearance;
+    };
+    if (std::ranges::none_of(threats, covers)) openings.push_back(at);
+  }
+  return Nearest(openings);
+}
+
 float RangeTo(const Target& target) { return Distance(target.position, Plane().Position()); }
 
 bool IsAgainstTheClock() {
@@ -209,6 +229,7 @@ const Target* Autopilot::ChooseMark(const Target* quarry) const {
 
 Autopilot::Goal Autopilot::ChooseGoal(const Target* quarry) const {
   const float midAir = (Globals::LOWERBOUNDARY + globals.UPPERBOUNDARY) / 2;
+  if (const auto opening = OpeningBetweenBeams(sighting.threats)) return {*opening};
   if (const auto prize = Nearest(sighting.prizes)) return {*prize};
   if (healing && quarry) return {quarry->position, kHealingDistance};
 
