@@ -41,6 +41,7 @@ TEST(BarkMeow, FightsThroughBothBarragesToTheEndScreen) {
   EXPECT_FALSE(laser.IsOn());
   EXPECT_TRUE(Pools().enemyList.empty());
   EXPECT_TRUE(fight.ReachesEndScreen());
+  EXPECT_TRUE(fight.Misses().empty());
 }
 
 }  // namespace

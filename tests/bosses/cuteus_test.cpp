@@ -45,6 +45,7 @@ TEST(CuteusShip, FightsThroughEveryPhaseToTheEndScreen) {
   EXPECT_EQ(ship.Phase(), Phase::State3);
   fight.Kill(ship);
   EXPECT_TRUE(fight.ReachesEndScreen());
+  EXPECT_TRUE(fight.Misses().empty());
 }
 
 TEST(CuteusShip, ItsCaptainEatsOneBulletAtATimeInTheLastPhase) {

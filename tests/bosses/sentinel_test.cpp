@@ -48,6 +48,7 @@ TEST(Sentinel, FightsThroughEveryPhaseToTheEndScreen) {
   EXPECT_TRUE(fight.TakesHitOf(15)) << "faster laser";
   fight.Kill(boss);
   EXPECT_TRUE(fight.ReachesEndScreen());
+  EXPECT_TRUE(fight.Misses().empty());
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ TEST(TomasScratcher, FightsThroughEveryPhaseToTheEndScreen) {
   WearDownWhenOpen(fight, boss, -0.1f);
   EXPECT_NEAR(boss.Position().x, postX, 0.1f);
   EXPECT_TRUE(fight.ReachesEndScreen());
+  EXPECT_TRUE(fight.Misses().empty());
 }
 
 TEST(TomasScratcher, DyingInSurvivalFreesHisPlaceAndTheWalls) {

@@ -62,7 +62,8 @@ TomasScratcher& TomasScratcher::Create() {
   boss.UseHitShape("box", HitTest::kBounds);
   boss.blast = &AddHiddenEffect(boss.object, "Blast", "tomas_blast");
   boss.explosion = &AddHiddenEffect(boss.object, "Explosion", "burst");
-  boss.flameAnim = &AddFlame(boss, {-1.7f, 0.1f}, 1.3f);
+  boss.flameAnim = &AddFlame(boss, {}, 1.1f);
+  boss.flameAnim->object.Add<BoneFollower>(*boss.enemySprite, "blower");
   boss.flameAnim->SetActive(false);
   return boss;
 }
@@ -318,7 +319,6 @@ void TomasScratcher::Destroy() {
   enemySprite->tint = kWhite;
   enemySprite->Play("death");
   flameAnim->SetActive(true);
-  enemySprite->OnFinished(*this, [this](std::string_view) { flameAnim->SetActive(false); });
   MoveBy(object, {-300_pt, -600_pt}, 25).Play(tweenId);
   Director().ShakeCamera(100_pt, 0);
   Explode(ExplosionTypeAir2, Position() + Vec2{25_pt, 25_pt}, 2);

@@ -118,8 +118,10 @@ std::optional<Vec2> OpeningBetweenBeams(const std::vector<Threat>& threats) {
   };
   if (std::ranges::count_if(threats, isLevelBeam) < kRankSize) return {};
 
+  // The plane can push a little way through the ceiling.
+  const float top = globals.UPPERBOUNDARY + 1;
   std::vector<Vec2> openings;
-  for (Vec2 at{Plane().Position().x, Globals::LOWERBOUNDARY}; at.y < globals.UPPERBOUNDARY; at.y += kSearchStep) {
+  for (Vec2 at{Plane().Position().x, Globals::LOWERBOUNDARY}; at.y < top; at.y += kSearchStep) {
     const auto covers = [&](const Threat& beam) {
       return isLevelBeam(beam) && DistanceToSegment(at, beam.from, beam.to) < beam.radius + kClearance;
     };

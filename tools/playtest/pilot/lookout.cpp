@@ -150,7 +150,11 @@ void Lookout::SeeWindUp(Sighting& sighting, const Enemy& enemy) {
   if (!enemy.enemySprite) return;
   const std::string_view pose = enemy.enemySprite->CurrentAnimation();
   if (pose == "laserLoad" || pose == "laserAttackStart") {
-    if (const Laser* laser = enemy.object.GetInChildren<Laser>()) SeeBeam(sighting, *laser);
+    const Laser* laser = enemy.object.GetInChildren<Laser>();
+    if (!laser) return;
+    SeeBeam(sighting, *laser);
+    // A droid charges for long enough to fly across its line.
+    if (pose == "laserLoad") sighting.threats.back().damage = kContactDamage / 4;
   } else if (pose == "attack1" && dynamic_cast<const Sentinel*>(&enemy)) {
     // The box that it marks out for its arms.
     const Vec2 at = enemy.Position();
