@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bosses/boss_entry.h"
+#include "bosses/dragons/dragon_manager.h"
 #include "core/audio_manager.h"
 #include "core/events.h"
 #include "core/game_data.h"
@@ -224,7 +225,9 @@ bool BossFactory::Stage(const Staging& staging) {
 
 bool BossFactory::BringOn(const Staging& staging) {
   if (staging.event == kDragons) {
-    return Director().InstantiateTemplate(staging.key) != nullptr;
+    DragonManager* dragons = Director().Instantiate<DragonManager>(staging.key);
+    if (dragons) dragons->Init();
+    return dragons != nullptr;
   }
   if (staging.event == kBots) {
     if (!Director().InstantiateTemplate(staging.key)) return false;

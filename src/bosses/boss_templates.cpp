@@ -1,6 +1,8 @@
 #include "bosses/bark_meow/bark_meow.h"
 #include "bosses/boss_entry.h"
 #include "bosses/cuteus/cuteus_ship.h"
+#include "bosses/bots/bot_controller.h"
+#include "bosses/dragons/dragon_manager.h"
 #include "bosses/patches/patches.h"
 #include "bosses/sentinel/sentinel.h"
 #include "bosses/spikey/spikey.h"
@@ -22,8 +24,6 @@ std::span<const EnemyData> BossTemplates() {
       EnemyTemplate<TomasMinnion>("TOMASMINION"), EnemyTemplate<CuteusShip>("CUTEUSMAXIMUS"),
       EnemyTemplate<Sentinel>("SENTINEL"),
 
-      // The dragons and the bots.
-
       // The second island.
   };
   return templates;
@@ -35,6 +35,8 @@ std::span<const TemplateData> BossObjectTemplates() {
       {"BossEntryLabel", &BossEntry::CreateLabel},
       {"HeartExplosion", &BossEntry::CreateHeartExplosion},
       {"WaterEntry", &BossEntry::CreateWaterEntry},
+      ObjectTemplate<DragonManager>("DRAGONMANAGER"),
+      ObjectTemplate<BotController>("BOTCONTROLLER"),
   };
   return kTemplates;
 }

@@ -126,7 +126,7 @@ void BotController::Update() {
 void BotController::CollisionDamage() const {
   ForEachLive(Pools().enemyList, [](const Enemy& enemy) {
     if (DistanceSquared(PlayerPosition(), enemy.Position()) < enemy.enemyCollisionRadius) {
-      Plane().GotHit(kContactDamagePerFrame, false);
+      Plane().GotHit(kContactDamagePerFrame);
     }
   });
 }

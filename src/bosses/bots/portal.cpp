@@ -226,6 +226,7 @@ void Portal::Destroy() {
 
   enemySprite->Play("talk");
   enemySprite->Queue("death");
+  ShowLook("lookDead");
   Run(PlayExplosions({.count = 16, .interval = 0.25f, .offset = PortalMid - Position(), .scale = 2, .spread = 3}));
 }
 

@@ -12,7 +12,8 @@ constexpr int kSortingOrder = 5;
 TinyBots& TinyBots::Create() {
   Assembly assembly;
   TinyBots& bot = NewObject("TinyBot").Add<TinyBots>();
-  bot.BuildBody({.rig = "swarm_bot", .animation = "blue", .sortingOrder = kSortingOrder});
+  // The bar is never shown, but without one the aim assist would ignore the whole swarm.
+  bot.BuildBody({.rig = "swarm_bot", .animation = "blue", .healthBarAt = Vec2{}, .sortingOrder = kSortingOrder});
   bot._bone = bot.enemySprite->FindBone("BB");
   bot.explosionType = ExplosionTypeAir2;
   return bot;

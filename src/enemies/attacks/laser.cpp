@@ -28,14 +28,17 @@ Laser& Laser::Create(ObjectRef parent) {
 void Laser::Init(const Settings& settings) {
   damage = settings.damage;
   allowShrink = settings.shrinks;
+  allowSound = settings.hums;
   SetLaserScale(settings.scale.x, settings.scale.y);
   SetIsActive(false);
 }
 
-void Laser::OnEnable() { PlaySound(AudioType::Loop, kHum); }
+void Laser::OnEnable() {
+  if (allowSound) PlaySound(AudioType::Loop, kHum);
+}
 
 void Laser::OnDisable() {
-  if (AudioManager::instance) StopSound(kHum);
+  if (allowSound && AudioManager::instance) StopSound(kHum);
 }
 
 void Laser::SetLaserScale(float x, float y) {

@@ -16,6 +16,8 @@ class Laser : public Component {
     Vec2 scale{1, 1};
     /// It ends on the plane instead of passing through.
     bool shrinks = false;
+    /// Of beams that are on together only one should, since only the last hum can be stopped.
+    bool hums = true;
   };
 
   /// Hidden until it is switched on.
@@ -46,6 +48,7 @@ class Laser : public Component {
   Bone beamBone;
   float fullLength = 0;
   bool allowShrink = false;
+  bool allowSound = true;
 };
 
 }  // namespace ww

@@ -2,7 +2,10 @@
 
 #include "bosses/sentinel/sentinel.h"
 #include "bosses/tomas/target_marker.h"
+#include "bosses/bots/portal.h"
+#include "bosses/dragons/dragon_manager.h"
 #include "core/coin.h"
+#include "core/globals.h"
 #include "core/game_shared_data.h"
 #include "core/heart.h"
 #include "core/mission_manager.h"
@@ -46,6 +49,19 @@ Threat Curtain(const Enemy& source, float reach, float damage) {
   constexpr float kHeight = 30;
   const Vec2 foot = source.Position();
   return {foot, foot + Vec2{0, kHeight}, {}, reach, damage};
+void SeeWarnings(Sighting& sighting, const Portal& portal) {
+  for (const Sprite* strip : portal.strobes) {
+    if (!strip->IsActive()) continue;
+    const Vec2 from = strip->Position();
+    const Vec2 to = from + Direction(strip->object.Rotation()) * Portal::kBeamLength;
+    sighting.threats.push_back({from, to, {}, 0.5f, kBeamDamage});
+  }
+}
+
+void SeeBurningRiver(Sighting& sighting) {
+  const Vec2 below{Plane().Position().x, Globals::LOWERBOUNDARY};
+  const Vec2 along{kSightRange, 0};
+  sighting.threats.push_back({below - along, below + along, {}, DragonManager::kFlameHeight, kContactDamage});
 }
 
 }  // namespace
@@ -124,6 +140,10 @@ void Lookout::SeeScene(Sighting& sighting, const Object& object) {
     if (const auto* ping = dynamic_cast<const PlayerPing*>(component)) {
       if (ping->Target() && ping->Kind() == PlayerPing::Type::Yellow)
         sighting.waypoints.push_back(ping->Target()->Position());
+    } else if (const auto* portal = dynamic_cast<const Portal*>(component)) {
+      SeeWarnings(sighting, *portal);
+    } else if (const auto* dragons = dynamic_cast<const DragonManager*>(component)) {
+      if (dragons->IsRiverBurning()) SeeBurningRiver(sighting);
     } else if (const auto* enemy = dynamic_cast<const Enemy*>(component)) {
       SeeColumns(sighting, object, enemy->enemySprite);
       SeeWindUp(sighting, *enemy);
