@@ -5,6 +5,7 @@
 #include "bosses/dragons/dragon_manager.h"
 #include "core/game_shared_data.h"
 #include "enemies/surface/boundary_spiders.h"
+#include "player/bullet.h"
 #include "stage/bullet_child_effect.h"
 
 namespace ww {

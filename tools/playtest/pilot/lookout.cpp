@@ -49,6 +49,8 @@ Threat Curtain(const Enemy& source, float reach, float damage) {
   constexpr float kHeight = 30;
   const Vec2 foot = source.Position();
   return {foot, foot + Vec2{0, kHeight}, {}, reach, damage};
+}
+
 void SeeWarnings(Sighting& sighting, const Portal& portal) {
   for (const Sprite* strip : portal.strobes) {
     if (!strip->IsActive()) continue;
