@@ -1,9 +1,9 @@
 // The whole swarm of mission 30: 301 bots, shot down at five a second so that every formation gets its turn. A step of
 // the whole game should take under 1 ms at the 99th percentile.
 
-#include <benchmark/benchmark.h>
-
 #include <chrono>
+
+#include <benchmark/benchmark.h>
 
 #include "app/game.h"
 #include "bosses/bots/bot_controller.h"

@@ -1,7 +1,7 @@
 #include "bosses/bark_meow/bark_meow.h"
 #include "bosses/boss_entry.h"
-#include "bosses/cuteus/cuteus_ship.h"
 #include "bosses/bots/bot_controller.h"
+#include "bosses/cuteus/cuteus_ship.h"
 #include "bosses/dragons/dragon_manager.h"
 #include "bosses/patches/patches.h"
 #include "bosses/sentinel/sentinel.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "bosses/boss_fight.h"
 #include "bosses/bots/bot_controller.h"
@@ -11,6 +11,7 @@
 #include "enemies/flyers/bug_bot.h"
 #include "enemies/surface/little_spiders.h"
 #include "player/bullet.h"
+#include "player/sidekicks/sidekick.h"
 
 namespace ww {
 namespace {
@@ -19,7 +20,11 @@ using enum PortalStates;
 
 class Bots : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(fight.Begin()); }
+  void SetUp() override {
+    // It would shoot bots that the tests count.
+    Director().levelSidekick->object.Destroy();
+    ASSERT_TRUE(fight.Begin());
+  }
 
   template <class Kind>
   int KillAll() {
@@ -66,15 +71,14 @@ TEST_F(Bots, ThirtyOneFlyAtOnceAndThePortalWakesAfterAllThreeHundredAndOne) {
   std::set<int> bones;
   for (Enemy* enemy : Pools().enemyList) bones.insert(dynamic_cast<TinyBots&>(*enemy).GetBoneAssigned());
   EXPECT_EQ(bones.size(), 31u);
-  EXPECT_EQ(swarm.totalBots, 31);
+  EXPECT_EQ(Pools().enemyList.size(), 31u);
 
-  int killed = 0;
   const auto killUntilAwake = [&] {
-    killed += KillAll<TinyBots>();
+    KillAll<TinyBots>();
     return swarm.portal->isBoss;
   };
   ASSERT_TRUE(fight.TalkUntil(killUntilAwake));
-  EXPECT_EQ(killed, 301);
+  EXPECT_EQ(Director().killsThisRun, 301);
 }
 
 TEST_F(Bots, EachFormationComesInItsTurnAndHurts) {
@@ -130,7 +134,6 @@ TEST_F(Bots, ThePortalGoesThroughEveryPhaseToTheEndScreen) {
   Portal& portal = WakePortal();
   ASSERT_TRUE(portal.CheckCollision(portal.PortalMid));
 
-  // A single great blow still takes it through every phase.
   fight.PinPlane(portal.PortalMid + Vec2{-8, 5});
   fight.Wait(3);
   EXPECT_NEAR(globals.RIGHTBOUNDARY - globals.LEFTBOUNDARY, 5000_pt, 0.01f);

@@ -56,7 +56,8 @@ void BotController::InitPortal() {
 void BotController::InitFormation() {
   _botParent = &NewObject("BotFormation").Add<Skeleton>("swarm_formation", "hammer");
   rootBone = _botParent->FindBone("root");
-  for (size_t number = 0; number < bones.size(); ++number) bones[number] = _botParent->FindBone(Format("bone{}", number));
+  for (size_t number = 0; number < bones.size(); ++number)
+    bones[number] = _botParent->FindBone(Format("bone{}", number));
   _botParent->OnEvent(*this, "dmgOn", [this] { stick = _allowBotCollisionDamaage = true; });
   _botParent->OnEvent(*this, "dmgOff", [this] { stick = _allowBotCollisionDamaage = false; });
   _botParent->OnEvent(*this, "wallShoot", [this] { WallShoot(); });

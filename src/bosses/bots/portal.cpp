@@ -63,8 +63,7 @@ void CallWarden(float x, BoundarySpiders::Side side) {
 Portal& Portal::Create() {
   Assembly assembly;
   Portal& portal = NewObject("Portal").Add<Portal>();
-  portal.BuildBody(
-      {.rig = "portal", .healthBarAt = Vec2{0, 9.6f}, .healthBarScale = 3, .sortingOrder = kSortingOrder});
+  portal.BuildBody({.rig = "portal", .healthBarAt = Vec2{0, 9.6f}, .healthBarScale = 3, .sortingOrder = kSortingOrder});
   portal.UseHitShape("box", HitTest::kBounds);
   portal.BuildWeapons();
   return portal;

@@ -81,10 +81,11 @@ void Dragon::SetAnimationMix() {
     float seconds;
   };
   static constexpr Mix kMixes[] = {
-      {"idle", "fly", 0.5f},       {"fly", "idle", 0.5f},        {"idle", "attack", 0.5f},
-      {"attack", "fly", 0.5f},     {"fly", "attack", 0.5f},      {"attack", "shootUp", 0.35f},
-      {"shootUp", "idle", 0.5f},   {"fly", "attackAim", 0.35f},  {"attackAim", "fly", 0.35f},
-      {"attackAim", "attackAim", 0.15f},
+      {"idle", "fly", 0.5f},       {"fly", "idle", 0.5f},
+      {"idle", "attack", 0.5f},    {"attack", "fly", 0.5f},
+      {"fly", "attack", 0.5f},     {"attack", "shootUp", 0.35f},
+      {"shootUp", "idle", 0.5f},   {"fly", "attackAim", 0.35f},
+      {"attackAim", "fly", 0.35f}, {"attackAim", "attackAim", 0.15f},
   };
   for (const Mix& mix : kMixes) enemySprite->SetMix(mix.from, mix.to, mix.seconds);
 }
