@@ -74,6 +74,13 @@ std::array<Slice, 3> SlicesOf(Vec2 drawnBorders, Vec2 pictureBorders, float show
   return slices;
 }
 
+/// A tint falls on a picture like coloured light, which leaves some of every colour. Multiplied by pure red, a boss
+/// under steady fire would be a dark blot for the whole fight.
+Color AsLight(Color tint) {
+  const float least = 0.52f * std::max({tint.r, tint.g, tint.b});
+  return {std::max(tint.r, least), std::max(tint.g, least), std::max(tint.b, least), tint.a};
+}
+
 }  // namespace
 
 Rect BoundsOf(std::span<const StripRib> ribs) {
@@ -108,7 +115,7 @@ void DrawList::EnterInterface(Color color, float greyscale) {
 }
 
 Paint DrawList::PaintOf(const Graphic& graphic) const {
-  return {graphic.color * graphic.tint * groupColor, graphic.blend, std::max(graphic.greyscale, groupGreyscale)};
+  return {graphic.color * AsLight(graphic.tint) * groupColor, graphic.blend, std::max(graphic.greyscale, groupGreyscale)};
 }
 
 Vec3 DrawList::Project(Vec3 point) const {

@@ -95,8 +95,8 @@ Box ShopButton::PlaneStats() {
 }
 
 Box ShopButton::ActionButtons() {
-  const auto button = [](std::string_view name, kit::ButtonSpec spec, float x, NavigationButton*& buttonNode) {
-    return Navigable(Named(name, kit::PushButton(std::move(spec))), buttonNode).At({x, 0});
+  const auto button = [](std::string_view name, kit::ButtonLook look, float x, NavigationButton*& buttonNode) {
+    return Navigable(Named(name, kit::PushButton(std::move(look))), buttonNode).At({x, 0});
   };
   const Box row =
       Box("Actions")

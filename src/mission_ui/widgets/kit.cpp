@@ -78,20 +78,20 @@ Box Keycap(std::string_view legend) {
   return Box("Key").Size({width, 34}).Image("kit/key").Children({Text(legend, style, {width - 10, 22}).At({0, 3})});
 }
 
-Box PushButton(ButtonSpec spec) {
-  Box box = ButtonBody("Button", spec.size, spec.color, std::move(spec.action));
+Box PushButton(ButtonLook look) {
+  Box box = ButtonBody("Button", look.size, look.color, std::move(look.action));
   CustomButton& button = box.Get<CustomButton>();
-  const float iconSize = spec.size.y * 0.66f;
-  const float indent = spec.icon ? iconSize + 10 : 0;
-  const Vec2 room{spec.size.x - indent - 28, spec.size.y - 14};
-  const TextStyle style = theme::Display(spec.size.y * 0.44f);
+  const float iconSize = look.size.y * 0.66f;
+  const float indent = look.icon ? iconSize + 10 : 0;
+  const Vec2 room{look.size.x - indent - 28, look.size.y - 14};
+  const TextStyle style = theme::Display(look.size.y * 0.44f);
   Box face = Box::Of(button.mainImage);
   face.Children({
-      Text(spec.text, style, room).At({indent / 2, 1}).As(button.defaultLabel),
+      Text(look.text, style, room).At({indent / 2, 1}).As(button.defaultLabel),
       Text("", style, room).At({indent / 2, 1}).As(button.offLabel).Hidden(),
   });
-  if (spec.icon) {
-    Icon(spec.icon, iconSize).In(face).At(anchor::kLeft, {13 + iconSize / 2, 1}).As(button.topImage);
+  if (look.icon) {
+    Icon(look.icon, iconSize).In(face).At(anchor::kLeft, {13 + iconSize / 2, 1}).As(button.topImage);
   }
   return box;
 }

@@ -38,7 +38,7 @@ Box Bar(float width, Color color, Image*& fill);
 /// A keyboard key with its legend, 34 high.
 Box Keycap(std::string_view legend);
 
-struct ButtonSpec {
+struct ButtonLook {
   std::string_view text = {};
   /// Left of the text.
   Picture icon = {};
@@ -49,7 +49,7 @@ struct ButtonSpec {
 };
 
 /// A chunky `CustomButton`. It has both labels, so it also serves as a switch.
-Box PushButton(ButtonSpec spec);
+Box PushButton(ButtonLook look);
 /// A square `CustomButton` with only an icon.
 Box IconButton(Picture icon, Color color, std::function<void()> action = {}, float size = 52);
 /// A `CustomButton` that shows a key or a pad's button and can bob for attention. It takes no pointer.
