@@ -115,7 +115,8 @@ void DrawList::EnterInterface(Color color, float greyscale) {
 }
 
 Paint DrawList::PaintOf(const Graphic& graphic) const {
-  return {graphic.color * AsLight(graphic.tint) * groupColor, graphic.blend, std::max(graphic.greyscale, groupGreyscale)};
+  return {graphic.color * AsLight(graphic.tint) * groupColor, graphic.blend,
+          std::max(graphic.greyscale, groupGreyscale)};
 }
 
 Vec3 DrawList::Project(Vec3 point) const {
