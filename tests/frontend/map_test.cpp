@@ -122,7 +122,7 @@ TEST(Map, ANewFlagTakesTapsOnlyOnceItHasLandedAndThenOpensItself) {
 
 TEST(Map, ADragScrollsAndTapsNothingWhereverItEnds) {
   MenuGame game(kMapScene, {.preset = 5});
-  const Vec2 start = MenuGame::PixelOf("Survival");
+  const Vec2 start = PixelOf("Survival");
   const Vec2 end = start - Vec2{800, 0};
   game.Drag(start, end);
   game.Send(TouchEvent{0, TouchPhase::kEnded, end});
@@ -131,7 +131,7 @@ TEST(Map, ADragScrollsAndTapsNothingWhereverItEnds) {
   EXPECT_TRUE(globals.onMap);
 
   for (TouchPhase ending : {TouchPhase::kEnded, TouchPhase::kCanceled}) {
-    const Vec2 button = MenuGame::PixelOf("Settings");
+    const Vec2 button = PixelOf("Settings");
     game.Drag(button - Vec2{150, 150}, button);
     game.Send(TouchEvent{0, ending, button});
     game.Wait(0.2f);
@@ -143,7 +143,7 @@ TEST(Map, ADragScrollsAndTapsNothingWhereverItEnds) {
 
 TEST(Map, APressOnAWindowNeverReachesTheBuildingBehindIt) {
   MenuGame game(kMapScene, {.preset = 5});
-  const Vec2 shop = MenuGame::PixelOf("Shop");
+  const Vec2 shop = PixelOf("Shop");
   game.ClickOn({"Settings"});
   game.Send(MouseMoveEvent{shop});
   game.Hold(kMouseLeft);

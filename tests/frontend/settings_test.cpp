@@ -46,7 +46,7 @@ TEST(Settings, ProgressIsResetOnlyByAYes) {
   EXPECT_EQ(Save().missionsCompleted, 11);
 
   game.ClickOn({"Music", "Reset"});
-  game.Click(MenuGame::PixelOf("Yes"));
+  game.Click(PixelOf("Yes"));
   ASSERT_TRUE(game.WaitUntil([] { return ActiveScene() == kVideoScene; }));
   EXPECT_EQ(std::tuple(Save().missionsCompleted, Save().coins, game.Hearts()), std::tuple(0, 0, 0));
   EXPECT_TRUE(globals.AllowBgMusic);
@@ -56,7 +56,7 @@ TEST(Settings, AfterAReplayTheMapAnswersAndPlaysMusic) {
   MenuGame game(kMapScene, {.preset = 31});
   game.ClickOn({"Settings", "Videos", "Video3"});
   EXPECT_TRUE(globals.IsSettingsMenuOpen) << "the ending is locked until mission 31 is won";
-  game.Click(MenuGame::PixelOf("Video1"));
+  game.Click(PixelOf("Video1"));
   ASSERT_EQ(ActiveScene(), kVideoScene);
   EXPECT_EQ(Audio().MusicSource().Clip(), "");
   game.Type({kReturn});

@@ -130,7 +130,7 @@ TEST(Shop, TheLessonForcesOneUpgradeButOnlyIfItCanBePaid) {
 
 TEST(Shop, AVisitIsRememberedEvenAfterAPurchase) {
   MenuGame game(kShopScene, {.stored = {{keys::kMissionsCompleted, 9}, {keys::kCoins, kRich}}});
-  const auto badge = [] { return MenuGame::Control("SidekicksTab").GetInChildren<Label>(); };
+  const auto badge = [] { return Control("SidekicksTab").GetInChildren<Label>(); };
   EXPECT_TRUE(badge()->IsActive());
   EXPECT_EQ(badge()->Text(), "2");
   game.ClickOn({"WARMACHINE", "Buy", "Yes", "Back", "Shop"});

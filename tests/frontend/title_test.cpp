@@ -79,7 +79,7 @@ TEST(Cheats, ExistOnlyInDebugMode) {
 TEST(Cheats, QuickLoadTakesOnlyAMissionNumber) {
   MenuGame game(kTitleScene, {.preset = 3, .debug = true});
   game.Type({kQ});
-  TextField& typed = MenuGame::Control("PopUp").Get<PopUp>()->GetTextField();
+  TextField& typed = Control("PopUp").Get<PopUp>()->GetTextField();
   for (std::string_view wrong : {"", "0", "33", "7x"}) {
     typed.SetText(wrong);
     game.ClickOn({"Ok"});
@@ -112,8 +112,8 @@ TEST(PopUp, AnswersOnceAndCanBeReopenedWhileClosing) {
   popUp.CreateAsConfirmDialogue("First", "?", [&] { ++yeses; });
   popUp.addedNoCallback = [&] { ++closes; };
   game.Wait(0.3f);
-  game.Click(MenuGame::PixelOf("Yes"));
-  game.Click(MenuGame::PixelOf("Yes"));
+  game.Click(PixelOf("Yes"));
+  game.Click(PixelOf("Yes"));
   popUp.CreateAsMessage("Second", "!", false);
   game.Type({kReturn});
   EXPECT_TRUE(popUp.IsOpen());
@@ -134,7 +134,7 @@ TEST(SkeletonButton, LetsGoOfAPressThatLeavesIt) {
       ++releases;
     };
   }
-  game.Send(TouchEvent{0, TouchPhase::kBegan, MenuGame::PixelOf("Padlock")});
+  game.Send(TouchEvent{0, TouchPhase::kBegan, PixelOf("Padlock")});
   EXPECT_EQ(rig->CurrentAnimation(), "idle");
   game.Send(TouchEvent{0, TouchPhase::kMoved, {5, 5}});
   EXPECT_EQ(rig->CurrentAnimation(), "unlock");

@@ -49,11 +49,11 @@ const Scheme kSchemes[] = {
      [](TestFlight& game) { game.Press(Key::kPadLeftTrigger); }, [](TestFlight& game) { game.Press(Key::kPadNorth); }},
     {Device::kTouch, ClimbByTouch,
      [](TestFlight& game, bool assist) {
-       game.Finger(1, kBegan, assist ? game.PixelOf("Shoot") : kRightThumb);
+       game.Finger(1, kBegan, assist ? PixelOf("Shoot") : kRightThumb);
        if (!assist) game.Finger(1, kMoved, kRightThumb + Direction(-30) * 80);
      },
-     [](TestFlight& game) { game.Tap(game.PixelOf("Dash"), 2); },
-     [](TestFlight& game) { game.Tap(game.PixelOf("Special"), 2); }},
+     [](TestFlight& game) { game.Tap(PixelOf("Dash"), 2); },
+     [](TestFlight& game) { game.Tap(PixelOf("Special"), 2); }},
 };
 
 TEST(Controls, EveryDeviceFliesAimsFiresDashesAndUsesTheSpecial) {
@@ -132,7 +132,7 @@ TEST(TouchControls, AreSeenOnlyWithTouchAlsoWhenTheMissionBeganWithAPad) {
 TEST(TouchControls, AButtonTakesOnlyTheFingerThatIsOnIt) {
   TestFlight game({{keys::kIsAssistMode, 0}});
   game.Tap(kLeftThumb);
-  game.Finger(3, kBegan, game.PixelOf("Dash"));
+  game.Finger(3, kBegan, PixelOf("Dash"));
   EXPECT_FALSE(Plane().IsShooting()) << "the aim stick took the dash finger";
   ClimbByTouch(game);
   EXPECT_TRUE(Plane().playerMovement->GotMovementInput());

@@ -7,6 +7,7 @@
 #include "core/mission_manager.h"
 #include "core/physics_manager.h"
 #include "core/store_keys.h"
+#include "driving/shortcuts.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"
 #include "mission_ui/menus/utility_menu.h"
@@ -58,11 +59,7 @@ void TestGame::EnterMission(int mission) {
   if (mission == kSurvival) {
     globals.gameType = GameType::Survival;
   } else {
-    const PList& record = Design().GetMissions(mission);
-    const bool hasBoss = ReadMissionType(record) == MissionType::Boss;
-    globals.gameType = hasBoss ? GameType::Arena : GameType::Training;
-    Save().currentMission = mission;
-    if (hasBoss) Save().currentEvent = record.Int("Boss Number");
+    ChooseMission(mission);
   }
   configuration.ENEMIES = !quiet;
   EnterScene(kGameplayScene);

@@ -47,6 +47,7 @@ struct Arguments {
   int waves = 0;
   float minutes = 0;
   std::string rig;
+  CampaignPlan campaign;
 };
 
 void AddCommands(CLI::App& app, Arguments& given, Command& chosen) {
@@ -60,6 +61,10 @@ void AddCommands(CLI::App& app, Arguments& given, Command& chosen) {
   add("survival", "Play survival until a wave is cleared", [&](Session& s) { return PlaySurvival(s, given.waves); })
       ->add_option("--waves", given.waves)
       ->required();
+  CLI::App* campaign =
+      add("campaign", "Play the game from an empty save", [&](Session& s) { return PlayCampaign(s, given.campaign); });
+  campaign->add_option("--until", given.campaign.lastMission, "The last mission")->check(CLI::Range(1, kLastMission));
+  campaign->add_option("--write-presets", given.campaign.presetFolder, "A folder for the save at each mission's start");
   add("monkey", "Send random input on all devices", [&](Session& s) { return PlayMonkey(s, given.minutes); })
       ->add_option("--minutes", given.minutes, "Of game time")
       ->required();

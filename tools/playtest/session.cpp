@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/mission_manager.h"
 #include "core/store_keys.h"
+#include "driving/shortcuts.h"
 #include "enemies/enemy.h"
 #include "engine/platform/screenshot.h"
 #include "player/player_controller.h"
@@ -86,11 +87,7 @@ void Session::LoadPreset(int number) {
 }
 
 void Session::EnterMission(int mission) {
-  const PList& record = Design().GetMissions(mission);
-  const bool isBoss = record.Text("Type") == "Boss";
-  Save().currentMission = mission;
-  if (isBoss) Save().currentEvent = record.Int("Boss Number");
-  globals.gameType = isBoss ? GameType::Arena : GameType::Training;
+  ChooseMission(mission);
   game->world.EnterScene(kGameplayScene);
 }
 
@@ -115,7 +112,8 @@ void Session::Step(int count) {
 
 void Session::Measure() {
   if (GameManager::instance) {
-    lowestHealth = std::min(lowestHealth, Clamp01(Fraction(Plane().stats.health, Plane().stats.maxHealth)));
+    recentLowestHealth = std::min(recentLowestHealth, Clamp01(Fraction(Plane().stats.health, Plane().stats.maxHealth)));
+    lowestHealth = std::min(lowestHealth, recentLowestHealth);
   }
   if (options.draw) {
     const auto draw = [this] { mostDrawCalls = std::max(mostDrawCalls, DrawOffscreen(game->world).drawCalls); };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "driving/search.h"
 #include "options.h"
 
 namespace ww {
@@ -40,6 +41,8 @@ class Session {
   /// Throws `Stuck` if that takes too long.
   void WaitUntil(std::string_view what, const std::function<bool()>& condition, float limitSeconds = 30);
   double Seconds() const { return steps / double{kStepsPerSecond}; }
+  /// The plane's lowest health since this was last asked, 0 to 1.
+  float TakeLowestHealth() { return std::exchange(recentLowestHealth, 1); }
 
   /// Saves NAME.png, if pictures were asked for.
   void Shoot(std::string_view name);
@@ -63,28 +66,10 @@ class Session {
   int launches = 0;
   int steps = 0;
   float lowestHealth = 1;
+  float recentLowestHealth = 1;
   std::vector<float> stepMicroseconds;
   std::vector<float> drawMilliseconds;
   int mostDrawCalls = 0;
 };
-
-/// Calls `visit` for every running component of that class, in tree order.
-template <class T, class Visit>
-void ForEachRunning(const Visit& visit, const Object& under = World::Current().Root()) {
-  for (const auto& component : under.Components()) {
-    if (T* match = component->IsRunning() ? dynamic_cast<T*>(component.get()) : nullptr) visit(*match);
-  }
-  for (const auto& child : under.Children()) {
-    if (child->IsActive()) ForEachRunning<T>(visit, *child);
-  }
-}
-
-/// The first of them, or null.
-template <class T>
-T* FindRunning(const Object& under = World::Current().Root()) {
-  T* first = nullptr;
-  ForEachRunning<T>([&](T& match) { first = first ? first : &match; }, under);
-  return first;
-}
 
 }  // namespace ww

@@ -50,6 +50,7 @@ void Hands::Press(Key key) {
 }
 
 void Hands::Click(Vec2 pixel) {
+  if (device == Device::kPad) throw std::logic_error("a pad has no pointer");
   if (device != Device::kTouch) {
     GetInput().Post(MouseMoveEvent{pixel});
     session.Step();

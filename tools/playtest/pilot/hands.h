@@ -30,7 +30,7 @@ class Hands {
   void Press(Key key);
   /// With the mouse, or with a finger on a touch screen.
   void Click(Vec2 pixel);
-  void Click(const Object& widget) { Click(widget.WorldRect().Centre()); }
+  void Click(const Object& control) { Click(PixelOf(control)); }
   /// Dismisses a line of dialogue or a card.
   void Confirm();
 
