@@ -26,18 +26,17 @@ void WritePreset(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   const std::filesystem::path path = folder / Format("{}.plist", Save().currentMission);
   std::ofstream file(path);
-  const auto write = [&file](std::string_view key, std::string_view kind, const auto& value) {
-    file << Format("  <key>{0}</key><{1}>{2}</{1}>\n", key, kind, value);
+  const auto write = [&file](std::string_view key, int value) {
+    file << Format("  <key>{}</key><integer>{}</integer>\n", key, value);
   };
 
   file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
-  for (std::string_view key : kAlwaysWritten) write(key, "integer", Saved().GetInt(key));
+  for (std::string_view key : kAlwaysWritten) write(key, Saved().GetInt(key));
   for (const auto& group : kGains) {
     for (std::string_view key : group) {
-      if (const int level = Saved().GetInt(key); level > 0) write(key, "integer", level);
+      if (const int level = Saved().GetInt(key); level > 0) write(key, level);
     }
   }
-  for (std::string_view key : {kFrontGunType, kRearGunType, kPlaneType}) write(key, "string", Saved().GetString(key));
   file << "</dict></plist>\n";
   if (!file.flush()) throw std::runtime_error(Format("cannot write {}", path.string()));
 }

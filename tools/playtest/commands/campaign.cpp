@@ -6,6 +6,8 @@
 #include "core/mission_manager.h"
 #include "frontend/map/side_menu_map_mobile_controller.h"
 #include "mission_ui/ending/game_over_mobile.h"
+#include "mission_ui/menus/pause_menu.h"
+#include "player/player_controller.h"
 #include "mission_ui/widgets/custom_button.h"
 #include "pilot/menus.h"
 #include "pilot/sortie.h"
@@ -108,9 +110,13 @@ class Campaign {
   void WinHearts() {
     const std::string outset = Outset();
     const Flight flight = Fly([this, began = session.Seconds()] {
-      return Save().Hearts() >= (session.Seconds() - began > kLongSurvival ? 1 : kHeartsWanted);
+      const int wanted = session.Seconds() - began > kLongSurvival ? 1 : kHeartsWanted;
+      return Save().Hearts() >= wanted && !globals.isMissionFailed && Plane().stats.health > 0;
     });
     Print(Format("  survival hearts {}", Save().Hearts()), flight, outset);
+    if (flight.result != Result::kWon) return;
+    hands.Pause();
+    LeaveBy(hands, FindRunning<PauseMenu>()->hqButtonMobile->object);
   }
 
   struct Flight {
@@ -122,7 +128,7 @@ class Campaign {
   Flight Fly(const std::function<bool()>& isEnough = {}) {
     const double began = session.Seconds();
     session.TakeLowestHealth();
-    const Result result = FlySortie(hands, isEnough, WhenEnough::kGiveUp);
+    const Result result = FlySortie(hands, isEnough);
     return {result, session.Seconds() - began, session.TakeLowestHealth()};
   }
 

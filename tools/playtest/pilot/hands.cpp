@@ -2,6 +2,8 @@
 
 #include "core/game_manager.h"
 #include "core/globals.h"
+#include "mission_ui/hud/player_hud.h"
+#include "mission_ui/menus/pause_menu.h"
 #include "player/input/input_controller.h"
 #include "player/player_controller.h"
 #include "player/player_movement.h"
@@ -65,6 +67,18 @@ void Hands::Click(Vec2 pixel) {
 void Hands::Confirm() {
   if (device == Device::kTouch) return Click(ScreenSize() * kEmptySpot);
   Press(device == Device::kPad ? Key::kPadSouth : Key::kReturn);
+}
+
+void Hands::Pause() {
+  LetGo();
+  session.Step();
+  if (device == Device::kTouch) {
+    Click(*Director().playerHud->pauseButton);
+  } else {
+    Press(device == Device::kPad ? Key::kPadStart : Key::kEscape);
+  }
+  session.WaitUntil("the pause menu", [] { return Director().pauseMenu->IsActive(); });
+  session.Wait(1);
 }
 
 bool Hands::AimsFreely() const { return device == Device::kKeyboardAndMouse || !globals.isAssistMode; }

@@ -33,6 +33,8 @@ class Hands {
   void Click(const Object& control) { Click(PixelOf(control)); }
   /// Dismisses a line of dialogue or a card.
   void Confirm();
+  /// Opens the pause menu.
+  void Pause();
 
   /// Posts the events that bring the controls to that state. Takes no step.
   void Fly(const Controls& controls);

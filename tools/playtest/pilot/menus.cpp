@@ -9,6 +9,7 @@
 #include "frontend/map/world_map_nav_controller.h"
 #include "mission_ui/ending/game_over_mobile.h"
 #include "mission_ui/ending/unlock_card.h"
+#include "mission_ui/menus/pause_menu.h"
 #include "mission_ui/widgets/custom_button.h"
 
 namespace ww {
@@ -71,6 +72,11 @@ void Select(Hands& hands, const Object& control) {
     const auto button = std::ranges::find(screen->buttonList, control.Get<CustomButton>());
     if (button != screen->buttonList.end())
       MoveAlongRow(hands, static_cast<int>(button - screen->buttonList.begin()) - screen->selectedButton);
+  } else if (control.GetInParents<PauseMenu>()) {
+    for (int moves = 0; !control.Get<CustomButton>()->focusRing->IsActive(); ++moves) {
+      if (moves > kMostMoves) throw Stuck("the pad cannot reach that pause button");
+      hands.Press(Key::kPadDown);
+    }
   } else if (control.GetInParents<PopUp>() && control.name == "No") {
     MoveAlongRow(hands, 1);
   }

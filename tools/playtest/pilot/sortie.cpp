@@ -75,7 +75,7 @@ bool IsOver() { return !GameManager::instance || Director().gameOverMenu->gameOv
 
 }  // namespace
 
-Result FlySortie(Hands& hands, const std::function<bool()>& isEnough, WhenEnough then) {
+Result FlySortie(Hands& hands, const std::function<bool()>& isEnough) {
   Session& session = hands.session;
   const bool firstFlight = IsFirstFlight();
   Autopilot autopilot(hands.AimsFreely());
@@ -85,8 +85,8 @@ Result FlySortie(Hands& hands, const std::function<bool()>& isEnough, WhenEnough
   session.Wait(1);
   for (; !IsOver(); session.Step()) {
     progress.Check();
-    enough = enough || (isEnough && isEnough());
-    if (enough && then == WhenEnough::kStop) break;
+    enough = isEnough && isEnough();
+    if (enough) break;
 
     if (IsSomeoneTalking()) {
       hands.LetGo();
@@ -94,7 +94,7 @@ Result FlySortie(Hands& hands, const std::function<bool()>& isEnough, WhenEnough
       hands.Confirm();
     } else if (Director().utilityMenu->IsActive() && !Director().eFactory) {
       ChooseDifficulty(hands, *Director().utilityMenu);
-    } else if (enough || session.options.idle || globals.isMissionComplete || globals.isMissionFailed) {
+    } else if (session.options.idle || globals.isMissionComplete || globals.isMissionFailed) {
       hands.LetGo();
     } else {
       hands.Fly(autopilot.Fly());

@@ -7,9 +7,8 @@
 namespace ww {
 
 /// Plays the gameplay scene, from its start screen until the end screen opens or the scene is left, or until
-/// `isEnough` says so (which counts as a win). Once that is so it can also stop fighting and let itself be shot down.
+/// `isEnough` says so (which counts as a win).
 /// Throws `Stuck` after three minutes without progress.
-enum class WhenEnough { kStop, kGiveUp };
-Result FlySortie(Hands& hands, const std::function<bool()>& isEnough = {}, WhenEnough then = WhenEnough::kStop);
+Result FlySortie(Hands& hands, const std::function<bool()>& isEnough = {});
 
 }  // namespace ww
