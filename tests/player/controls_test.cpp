@@ -52,8 +52,7 @@ const Scheme kSchemes[] = {
        game.Finger(1, kBegan, assist ? PixelOf("Shoot") : kRightThumb);
        if (!assist) game.Finger(1, kMoved, kRightThumb + Direction(-30) * 80);
      },
-     [](TestFlight& game) { game.Tap(PixelOf("Dash"), 2); },
-     [](TestFlight& game) { game.Tap(PixelOf("Special"), 2); }},
+     [](TestFlight& game) { game.Tap(PixelOf("Dash"), 2); }, [](TestFlight& game) { game.Tap(PixelOf("Special"), 2); }},
 };
 
 TEST(Controls, EveryDeviceFliesAimsFiresDashesAndUsesTheSpecial) {

@@ -47,6 +47,7 @@ PlayerHud& PlayerHud::Create(ObjectRef canvas, std::function<void()> onPause) {
           .Hidden(),
   });
   hud.dashPrompt = &DashPrompt::Create(canvas);
+  hud.pauseButton->name = "Pause";
   return hud;
 }
 

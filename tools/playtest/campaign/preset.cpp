@@ -11,10 +11,9 @@ namespace {
 using namespace keys;
 
 constexpr std::string_view kAlwaysWritten[] = {
-    kFirstLaunch, kFirstTimeOnUpdate, kCurrentMission, kMissionsCompleted, kCurrentEvent,
-    kPlayerLevel, "TrainingLevel",    kPlayerXP,       kCoins,             kPlayerHearts,
-    kShopTutorial, kDashTutorial,     kLastLevelVisitingShop, kSideKickUnlocked,
-    kCategory1,   kCategory2,         kCategory3,      kCategory5};
+    kFirstLaunch,           kFirstTimeOnUpdate, kCurrentMission, kMissionsCompleted, kCurrentEvent, kPlayerLevel,
+    "TrainingLevel",        kPlayerXP,          kCoins,          kPlayerHearts,      kShopTutorial, kDashTutorial,
+    kLastLevelVisitingShop, kSideKickUnlocked,  kCategory1,      kCategory2,         kCategory3,    kCategory5};
 constexpr std::array kIsland{kIsIslandUnlocked, kNewIslandAnimationPlayed};
 /// These are left out until they are gained. Everyone has the first plane.
 constexpr std::span<const std::string_view> kGains[] = {kIsland, kFrontGuns, kRearGuns, std::span(kPlanes).subspan(1),

@@ -7,10 +7,10 @@
 #include "frontend/map/side_menu_map_mobile_controller.h"
 #include "mission_ui/ending/game_over_mobile.h"
 #include "mission_ui/menus/pause_menu.h"
-#include "player/player_controller.h"
 #include "mission_ui/widgets/custom_button.h"
 #include "pilot/menus.h"
 #include "pilot/sortie.h"
+#include "player/player_controller.h"
 
 namespace ww {
 namespace {
@@ -55,7 +55,8 @@ class Campaign {
   }
 
   void SitThroughScene() {
-    session.WaitUntil("the next scene", [scene = ActiveScene()] { return ActiveScene() != scene; }, kLongestClip);
+    session.WaitUntil(
+        "the next scene", [scene = ActiveScene()] { return ActiveScene() != scene; }, kLongestClip);
   }
 
   void CrossMap() {

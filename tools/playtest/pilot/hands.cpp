@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/globals.h"
-#include "mission_ui/hud/player_hud.h"
 #include "mission_ui/menus/pause_menu.h"
 #include "player/input/input_controller.h"
 #include "player/player_controller.h"
@@ -73,7 +72,7 @@ void Hands::Pause() {
   LetGo();
   session.Step();
   if (device == Device::kTouch) {
-    Click(*Director().playerHud->pauseButton);
+    Click(Control("Pause"));
   } else {
     Press(device == Device::kPad ? Key::kPadStart : Key::kEscape);
   }

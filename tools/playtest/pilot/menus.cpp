@@ -4,12 +4,10 @@
 #include <map>
 
 #include "frontend/common/navigation_button.h"
-#include "frontend/common/pop_up.h"
 #include "frontend/map/world_map_controller.h"
 #include "frontend/map/world_map_nav_controller.h"
 #include "mission_ui/ending/game_over_mobile.h"
 #include "mission_ui/ending/unlock_card.h"
-#include "mission_ui/menus/pause_menu.h"
 #include "mission_ui/widgets/custom_button.h"
 
 namespace ww {
@@ -17,6 +15,7 @@ namespace {
 
 constexpr float kSettleSeconds = 0.8f;
 constexpr int kMostMoves = 30;
+constexpr int kLongestRow = 6;
 constexpr double kLongestCeremony = 60;
 
 struct Arrow {
@@ -58,8 +57,15 @@ void WalkTo(Hands& hands, const Node& target, const Selected& selected) {
   }
 }
 
-void MoveAlongRow(Hands& hands, int places) {
-  for (int move = 0; move < std::abs(places); ++move) hands.Press(places > 0 ? Key::kPadRight : Key::kPadLeft);
+/// For the screens that keep their buttons in one row, column or ring.
+void FeelFor(Hands& hands, const CustomButton& button) {
+  for (Key key : {Key::kPadDown, Key::kPadRight, Key::kPadLeft, Key::kPadUp}) {
+    for (int moves = 0; moves < kLongestRow; ++moves) {
+      if (button.focusRing->IsActive()) return;
+      hands.Press(key);
+    }
+  }
+  throw Stuck(Format("the pad cannot reach {}", button.object.name));
 }
 
 /// A control in none of these arrangements is the one that its screen selects anyway.
@@ -68,17 +74,8 @@ void Select(Hands& hands, const Object& control) {
     WalkTo(hands, *node, []() -> const NavigationButton* { return NavigationButton::currentlySelected; });
   } else if (const auto* place = control.Get<WorldMapNavController>()) {
     WalkTo(hands, *place, [] { return &FindRunning<WorldMapController>()->SelectedNode(); });
-  } else if (const auto* screen = control.GetInParents<GameOverMobile>()) {
-    const auto button = std::ranges::find(screen->buttonList, control.Get<CustomButton>());
-    if (button != screen->buttonList.end())
-      MoveAlongRow(hands, static_cast<int>(button - screen->buttonList.begin()) - screen->selectedButton);
-  } else if (control.GetInParents<PauseMenu>()) {
-    for (int moves = 0; !control.Get<CustomButton>()->focusRing->IsActive(); ++moves) {
-      if (moves > kMostMoves) throw Stuck("the pad cannot reach that pause button");
-      hands.Press(Key::kPadDown);
-    }
-  } else if (control.GetInParents<PopUp>() && control.name == "No") {
-    MoveAlongRow(hands, 1);
+  } else if (const auto* button = control.Get<CustomButton>(); button && button->focusRing) {
+    FeelFor(hands, *button);
   }
 }
 
@@ -111,6 +108,16 @@ void LeaveBy(Hands& hands, const Object& control) {
   const std::string effect = Format("{} to leave the scene", control.name);
   Choose(hands, control);
   hands.session.WaitUntil(effect, [&door] { return !door; });
+}
+
+void Close(Hands& hands, const Component& window) {
+  if (CanPoint(hands)) {
+    hands.Click(*FindControl("Close", window.object));
+  } else {
+    hands.Press(Key::kPadEast);
+  }
+  hands.session.Wait(kSettleSeconds);
+  if (window.IsActive()) throw Stuck(Format("{} does not close", window.object.name));
 }
 
 void CollectRewards(Hands& hands) {

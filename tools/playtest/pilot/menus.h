@@ -14,6 +14,8 @@ void Choose(Hands& hands, const Object& control);
 /// Presses a control that leaves the scene, and waits for the next one.
 void LeaveBy(Hands& hands, std::string_view name);
 void LeaveBy(Hands& hands, const Object& control);
+/// By its corner button, or by Cancel.
+void Close(Hands& hands, const Component& window);
 
 /// Whether there is a pointer to press things with.
 inline bool CanPoint(const Hands& hands) { return hands.device != Device::kPad; }
