@@ -76,9 +76,9 @@ void PlayerController::InitStats() {
 void PlayerController::Update() {
   stateMachine->UpdateWithDeltaTime();
   FollowThrust();
-  if (!IsFlying() || globals.allowShoot) return;
-  if (allowDryShot && !IsShooting()) RefillEnergy(DeltaTime());
-  if (isTutorialGunCooldownUpdate) RefillEnergy(kTutorialRefillStep);
+  if (!IsFlying()) return;
+  if (!globals.allowShoot && allowDryShot && !IsShooting()) RefillEnergy(DeltaTime());
+  if (isTutorialGunCooldownUpdate) ShootTutorialUpdate();
 }
 
 bool PlayerController::IsShooting() const { return weapon->isShooting; }
@@ -192,6 +192,10 @@ void PlayerController::ShowDryShotSmoke(float size) {
   smoke.SetScale(size);
   smoke.SetActive(true);
   After(smoke, kDrySmokeSeconds, [&smoke] { smoke.SetActive(false); });
+}
+
+void PlayerController::ShootTutorialUpdate() {
+  if (!globals.allowShoot) RefillEnergy(kTutorialRefillStep);
 }
 
 void PlayerController::RefillEnergy(float seconds) {

@@ -66,6 +66,8 @@ class PlayerController : public Component {
   bool ConsumeEnergy(float energy);
   void UpdateEnergyBar();
   void SetTutorialCooldownUpdate(bool val) { isTutorialGunCooldownUpdate = val; }
+  /// One step of refilling the gun, of the same size even while time stands still.
+  void ShootTutorialUpdate();
 
   void RegenerateHealth();
   void DisplayHitText(int value);

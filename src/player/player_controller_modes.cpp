@@ -33,9 +33,9 @@ void EndDashLesson() {
   Saved().SetInt(keys::kDashTutorial2, 0);
 }
 
-void ShowBriefly(Skeleton& effect, std::string_view animation, float speed) {
+void ShowBriefly(Skeleton& effect, std::string_view animation, Playback playback, float speed) {
   effect.SetActive(true);
-  effect.Play(animation, kOnce, {.speed = speed});
+  effect.Play(animation, playback, {.speed = speed});
   After(effect, kLevelUpSeconds, [&effect] { effect.SetActive(false); });
 }
 
@@ -187,8 +187,8 @@ void PlayerController::LevelUp() {
   Saved().SetInt(keys::kTotalXP, save.totalXP);
   RaiseStats();
 
-  ShowBriefly(*shopGlowSkeleton, "upgradeGlow", 0.5f);
-  ShowBriefly(*effectsSkeleton, "levelUp", 1);
+  ShowBriefly(*shopGlowSkeleton, "upgradeGlow", kLoop, 0.5f);
+  ShowBriefly(*effectsSkeleton, "levelUp", kOnce, 1);
 }
 
 void PlayerController::RaiseStats() {

@@ -28,6 +28,8 @@ constexpr float kSpeedDivisor = 1.25f;
 constexpr float kAssistRange = 11;
 constexpr float kAssistCone = 30;
 
+/// Of `dashSpeed`.
+constexpr float kDashBurstShare = 0.2f;
 constexpr float kDashBurstSeconds = 0.1f;
 constexpr float kDashGlideSeconds = 0.4f;
 constexpr float kDashRecoverySeconds = 1;
@@ -190,6 +192,10 @@ void PlayerMovement::Face(float dir) {
   if (player.Mode == PlayerController::PLAYER_MODE_BEFORECHUTE) return;
   playerDir = dir;
   player.skeletonAnimation->object.SetRotation(dir);
+  CheckRotation(dir);
+}
+
+void PlayerMovement::CheckRotation(float dir) {
   const bool headsRight = dir < 90 || dir > 270;
   if (headsRight != (player.GetPlaneScale() > 0)) player.SetState<PlayerFlip>();
 }
@@ -268,7 +274,7 @@ Routine PlayerMovement::PerformDash(float dir) {
   allowDash = false;
   player.canHit = false;
   player.SetPlayerAnimation(Animation::Dash);
-  acceleration = Direction(dir) * (dashSpeed * 0.2f);
+  acceleration = Direction(dir) * (dashSpeed * kDashBurstShare);
   co_await Seconds{kDashBurstSeconds};
 
   inDash = false;

@@ -63,6 +63,7 @@ class PlayerMovement : public Component {
   std::optional<Vec2> FindAssistTarget(float stickDirection) const;
   void Turn(std::optional<float> assist);
   void Face(float dir);
+  void CheckRotation(float dir);
   void LimitSpeed();
   void CheckBoundaries();
   void CheckFloorAndCeiling();

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "enemies/attacks/enemy_fire.h"
+#include "player/bullet.h"
 #include "player/powerups/player_power_up.h"
 #include "player/powerups/powerup.h"
 #include "player/test_flight.h"
@@ -33,6 +34,43 @@ TEST(PowerUps, EachFiringKindStrikesEndsAndGivesItsShotsBack) {
     EXPECT_TRUE(Pools().playerMissilesInUse.empty());
     EXPECT_THAT(game.Misses(), testing::IsEmpty());
   }
+}
+
+TEST(PowerUps, TheFirstVolleyComesAfterOneIntervalWithItsKindsCountAndDamage) {
+  struct Case {
+    Kind kind;
+    float interval;
+    int bullets;
+    float damage;
+  };
+  for (const Case& c : {Case{Kind::MultiCanon, 0.14f, 5, 3},
+                        {Kind::MachineGun, 0.14f, 5, 15},
+                        {Kind::Plasma, 0.75f, 1, 0.7f},
+                        {Kind::FrontRocket, 1, 1, 56},
+                        {Kind::BackFire, 0.5f, 5, 31},
+                        {Kind::FlameThrower, 0.75f, 1, 7},
+                        {Kind::ProtonCanon, 1, 1, 31},
+                        {Kind::PlasmaBarrage, 0.5f, 6, 5.7f}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    TestFlight game;
+    Save().playerLevel = 7;
+    Save().PlayerAttack = 31;
+    PowerUps().Begin(c.kind);
+    game.Wait(c.interval - 0.05f);
+    EXPECT_EQ(game.BulletsInFlight(), 0);
+    game.Wait(0.1f);
+    EXPECT_EQ(game.BulletsInFlight(), c.bullets);
+    for (const Bullet* bullet : Pools().playerBulletInUse) EXPECT_FLOAT_EQ(bullet->damage, c.damage);
+  }
+}
+
+TEST(PowerUps, BothSalvosOfCrazyRocketsOutlastThePowerUp) {
+  TestFlight game;
+  PowerUps().Begin(Kind::CrazyRockets);
+  game.Wait(1.1f);
+  EXPECT_FALSE(PowerUps().IsActivePowerUp());
+  game.Wait(1.5f);
+  EXPECT_EQ(Pools().playerMissilesInUse.size(), 60u);
 }
 
 TEST(PowerUps, OnlyOwnedSidekicksAreDrawn) {

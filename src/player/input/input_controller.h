@@ -23,6 +23,10 @@ class InputController : public Component {
   /// The shoot button, or else the aim stick.
   void SetShoot(bool val);
 
+  // The controls set no limits of their own: walls and the dash's rest are the flight model's.
+  static bool CheckPlayerBoundaries() { return true; }
+  static bool CanDash() { return true; }
+
   /// The plane may dash in this mission.
   bool dashUnlocked = false;
 

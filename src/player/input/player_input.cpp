@@ -15,18 +15,26 @@ bool FireButtonWorks() { return !globals.isJoystickConnected || globals.isAssist
 
 PlayerInput::PlayerInput(PlayerController& player) : player(player) {
   ActionSet& map = actions.Player;
-  map.OnPress(action::kShoot, [this, &player] {
-    if (!isGamePaused && FireButtonWorks()) player.StartShooting();
-  });
-  map.OnRelease(action::kShoot, [&player] {
-    if (FireButtonWorks()) player.EndShooting();
-  });
-  map.OnPress(action::kDash, [this, &player] {
-    if (!isGamePaused) player.PerformDash();
-  });
-  map.OnPress(action::kSpecialAbility, [this, &player] {
-    if (!isGamePaused) player.secondaryWeapon->ActivateSpecialAbility();
-  });
+  map.OnPress(action::kShoot, [this] { StartShooting(); });
+  map.OnRelease(action::kShoot, [this] { EndShooting(); });
+  map.OnPress(action::kDash, [this] { PerformDash(); });
+  map.OnPress(action::kSpecialAbility, [this] { ActivateSpecialAbility(); });
+}
+
+void PlayerInput::StartShooting() {
+  if (!isGamePaused && FireButtonWorks()) player.StartShooting();
+}
+
+void PlayerInput::EndShooting() {
+  if (FireButtonWorks()) player.EndShooting();
+}
+
+void PlayerInput::PerformDash() {
+  if (!isGamePaused) player.PerformDash();
+}
+
+void PlayerInput::ActivateSpecialAbility() {
+  if (!isGamePaused) player.secondaryWeapon->ActivateSpecialAbility();
 }
 
 void PlayerInput::Update() {

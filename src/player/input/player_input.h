@@ -17,6 +17,11 @@ class PlayerInput : public Component {
   void OnDisable() override { actions.Player.Disable(); }
   void Update() override;
 
+  void StartShooting();
+  void EndShooting();
+  void PerformDash();
+  void ActivateSpecialAbility();
+
   PlayerController& player;
   PlayerInputActions actions;
   /// As of the last frame, so that the press which closes a menu does not reach the plane.

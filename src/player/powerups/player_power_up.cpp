@@ -45,8 +45,8 @@ constexpr std::array<KindRules, static_cast<size_t>(Kind::Count)> kRules = {{
 }};
 
 constexpr float kOrbitDegreesPerSecond = 360;
-constexpr float kBeamThickness = 3;
-constexpr Vec2 kBeamFlareScale{2.5f, 2.5f};
+constexpr float kFarewellClimb = 2500_pt;
+constexpr float kFarewellSeconds = 2;
 /// The save record's `FrontGun` that keeps the laser's barrel on the plane.
 constexpr int kLaserFrontGun = 4;
 
@@ -72,13 +72,12 @@ PlayerPowerUp::Kind PlayerPowerUp::Running() { return static_cast<Kind>(Save().P
 
 void PlayerPowerUp::SetRunning(Kind kind) { Save().PowerUp = static_cast<int>(kind); }
 
-void PlayerPowerUp::Start() {
+void PlayerPowerUp::Init() {
   Skeleton& plane = *player.skeletonAnimation;
   flameJet = &FlameJet::Create(plane);
   backfireAnim = &AddBackfireEffect(plane);
   bulletFlash = &MuzzleFlashes::Create(plane);
-  beam = &LaserBeam::Create(plane);
-  beam->SetLook(kBeamThickness, kBeamFlareScale);
+  InitLaser();
   EndPowerUp();
 }
 
@@ -120,7 +119,7 @@ void PlayerPowerUp::JoinSidekick(SidekickType type, float seconds) {
 
 void PlayerPowerUp::EndSidekick(Sidekick& sender) {
   sender.UnscheduleUpdate();
-  MoveBy(sender, {0, 2500_pt}, 2).Ease(kInExpo).Play().Call([&sender] {
+  MoveBy(sender, {0, kFarewellClimb}, kFarewellSeconds).Ease(kInExpo).Play().Call([&sender] {
     sender.object.Destroy();
     --globals.numberOfSideKicks;
   });

@@ -58,9 +58,10 @@ class PlayerPowerUp : public Component {
     float distance = 0;
   };
 
-  void Start() override;
+  void Start() override { Init(); }
   void Update() override;
 
+  void Init();
   static Kind Running();
   static void SetRunning(Kind kind);
   void JoinSidekick(SidekickType type, float seconds);
@@ -76,6 +77,7 @@ class PlayerPowerUp : public Component {
   void ShootBarrage();
   void FireMissile();
 
+  void InitLaser();
   void LaserLogic();
   BeamHit FindEnemyOnBeam() const;
   void ShootDownMissile();

@@ -12,6 +12,8 @@
 namespace ww {
 namespace {
 
+constexpr float kThickness = 3;
+constexpr Vec2 kFlareScale{2.5f, 2.5f};
 constexpr float kSampleStep = 25_pt;
 constexpr int kSamples = 52;
 constexpr float kRange = kSamples * kSampleStep;
@@ -30,6 +32,11 @@ float CutAtWater(Vec2 start, float heading, float length) {
 }
 
 }  // namespace
+
+void PlayerPowerUp::InitLaser() {
+  beam = &LaserBeam::Create(*player.skeletonAnimation);
+  beam->SetLook(kThickness, kFlareScale);
+}
 
 void PlayerPowerUp::LaserLogic() {
   beam->SetActive(player.IsFlying());

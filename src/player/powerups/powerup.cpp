@@ -41,7 +41,7 @@ Powerup& Powerup::Create(ObjectRef parent) {
   return pickup;
 }
 
-void Powerup::Start() {
+void Powerup::Init() {
   const float drawn = Plane().Position().x + RandomRange(-kScatter, kScatter);
   float x = drawn;
   if (x < globals.LEFTBOUNDARY) x = globals.LEFTBOUNDARY + kWallMargin;
@@ -50,7 +50,7 @@ void Powerup::Start() {
 
   // It drifts away from the middle of the arena, the faster the farther out it starts.
   MoveBy(this, {drawn, kFall}, kFallSeconds).OnUpdate([this] { KeepWithinWalls(); }).Play(tweenID).Call([this] {
-    object.Destroy();
+    EndPowerUp();
   });
   PlayerPing::Spawn(this, true, PlayerPing::Type::Powerup);
   Every(tweenID, kTestPeriod, kTestPeriod, [this] { PowerupUpdate(); });
@@ -72,7 +72,7 @@ void Powerup::Collected() {
   effectSkeleton->SetActive(true);
   if (globals.zoomInForSec != 0) effectSkeleton->timeScale = 3;
   PlaySound(AudioType::Menu, "powerUpCollected");
-  object.DestroyAfter(kBurstSeconds);
+  After(*this, kBurstSeconds, [this] { EndPowerUp(); });
 }
 
 }  // namespace ww

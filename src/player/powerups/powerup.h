@@ -11,11 +11,13 @@ class Powerup : public Component {
   static Powerup& Create(ObjectRef parent = nullptr);
 
  private:
-  void Start() override;
+  void Start() override { Init(); }
 
+  void Init();
   void KeepWithinWalls();
   void PowerupUpdate();
   void Collected();
+  void EndPowerUp() { object.Destroy(); }
 
   Skeleton* powerUpSkeleton = nullptr;
   Skeleton* effectSkeleton = nullptr;

@@ -44,7 +44,7 @@ void CatnobiSidekick::Update() {
   if (globals.resetControls || DeltaTime() == 0) return;
   if (!waitCheckBetweenAttack) FindBullets();
   if (currentState != CatnobiState::Idle) return;
-  Face(player->Position().x <= Position().x);
+  SetSideKickScale();
   // At rest he closes on his slot twice as fast.
   SidekicksUpdate();
 }
@@ -80,11 +80,15 @@ void CatnobiSidekick::ManageState() {
   currentState = comboEnds ? CatnobiState::Attack1 : static_cast<CatnobiState>(swings + 1);
 
   waitCheckBetweenAttack = true;
-  After(*this, kSwingSeconds, [this] {
-    waitCheckBetweenAttack = false;
-    sidekickSkeleton->Play("idle", kLoop, {.mix = kSwingSeconds});
-  });
+  After(*this, kSwingSeconds, [this] { IdleAnimation(); });
 }
+
+void CatnobiSidekick::IdleAnimation() {
+  waitCheckBetweenAttack = false;
+  sidekickSkeleton->Play("idle", kLoop, {.mix = kSwingSeconds});
+}
+
+void CatnobiSidekick::SetSideKickScale() { Face(player->Position().x <= Position().x); }
 
 void CatnobiSidekick::SpawnBullet(const Bullet& enemyBullet) {
   // Enemy bullets fly along their own +y.

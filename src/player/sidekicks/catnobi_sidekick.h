@@ -21,6 +21,8 @@ class CatnobiSidekick : public Sidekick {
   void FindBullets();
   void Deflect(Bullet& enemyBullet);
   void ManageState();
+  void IdleAnimation();
+  void SetSideKickScale();
   static void SpawnBullet(const Bullet& enemyBullet);
 
   Trail& trail;

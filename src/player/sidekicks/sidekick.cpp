@@ -20,6 +20,8 @@ constexpr Vec2 kRingRadii{120_pt, 80_pt};
 constexpr float kSlotDegrees = 60;
 constexpr float kFollowDelay = 0.5f;
 constexpr int kSortingOrder = -6;
+/// At the rigs' full size the plane would cover part of a sidekick in its slot.
+constexpr float kBodyScale = 0.8f;
 
 struct KindTemplate {
   std::string_view rig;
@@ -55,6 +57,7 @@ std::string_view Sidekick::RigOf(SidekickType type) { return TemplateOf(type).ri
 Sidekick::Sidekick(SidekickType type) : player(&Plane()) {
   sidekickSkeleton = &object.AddChild<Skeleton>("Body", RigOf(type));
   sidekickSkeleton->SetSorting(SortingLayer::kPlayer, kSortingOrder);
+  sidekickSkeleton->object.SetScale(kBodyScale);
   sidekickSkeleton->SetMix("select", "idle", 0.4f);
   Face(false);
 }

@@ -19,7 +19,9 @@ constexpr float kStrikeScale = 0.75f;
 
 }  // namespace
 
-Zapper::Zapper() : Sidekick(SidekickType::Zapper) {
+Zapper::Zapper() : Sidekick(SidekickType::Zapper) { CreatePool(); }
+
+void Zapper::CreatePool() {
   // Scaled back up, so that what is in it is measured in world units.
   Object& container = NewObject("Zaplines", object);
   container.SetScale(1 / kScale);
@@ -46,20 +48,21 @@ void Zapper::Shoot() {
     look.zapline->SetActive(false);
     look.zap->SetActive(false);
   }
-  if (!MayShoot()) return;
+  if (MayShoot()) Attack(Position());
+}
 
-  const std::vector<Handle<Enemy>> chain = FindChain();
+void Zapper::Attack(Vec2 startPos) {
+  const std::vector<Handle<Enemy>> chain = FindChain(startPos);
   for (size_t link = 0; link < chain.size(); ++link) {
-    ShowStrike(zaplinesPool[link], link == 0 ? Position() : chain[link - 1]->Position(), *chain[link]);
+    ShowStrike(zaplinesPool[link], link == 0 ? startPos : chain[link - 1]->Position().xy(), *chain[link]);
   }
   for (Enemy* enemy : std::views::reverse(chain)) {
     if (enemy) Hits().Damage(*enemy, player->stats.attack / 2);
   }
 }
 
-std::vector<Handle<Enemy>> Zapper::FindChain() const {
+std::vector<Handle<Enemy>> Zapper::FindChain(Vec2 from) const {
   std::vector<Handle<Enemy>> chain;
-  Vec2 from = Position();
   const auto isNext = [&](const Enemy* enemy) {
     return enemy && Distance(enemy->Position(), from) < kHopRange &&
            std::ranges::find(chain, enemy, &Handle<Enemy>::Get) == chain.end();

@@ -21,8 +21,10 @@ class Zapper : public Sidekick {
     Object* zap;
   };
 
+  void CreatePool();
   void Shoot();
-  std::vector<Handle<Enemy>> FindChain() const;
+  void Attack(Vec2 startPos);
+  std::vector<Handle<Enemy>> FindChain(Vec2 from) const;
   void ShowStrike(const ZapperObject& look, Vec2 from, const Enemy& enemy);
 
   /// One for each link of the longest chain.

@@ -18,6 +18,8 @@ constexpr float kVolleyInterval = 0.135f;
 constexpr float kSlowShotInterval = 0.35f;
 constexpr float kTracerSeconds = 0.3f;
 constexpr float kRecoil = 0.2f;
+/// Level with the plane, and so beneath the rest of its volley.
+constexpr int kFifthBulletOrder = 0;
 constexpr std::string_view kMachineGunMuzzles[] = {"mg1", "mg2", "mg3", "mg4"};
 
 constexpr float kLaserChargeSeconds = 0.75f;
@@ -82,12 +84,12 @@ void Weapon::RemoveAttachments() { RemoveFrontGuns(*player.skeletonAnimation); }
 
 void Weapon::SetShootMode(bool val) {
   const bool wanted = val && globals.unlockTapShoot && !globals.disableShooting && !AreControlsHeld();
-  if (std::exchange(isShooting, wanted) && wanted) return;
-  if (!wanted) {
+  if (std::exchange(isShooting, wanted) == wanted) return;
+  if (wanted) {
+    Run(gunType == FrontGunType::Laser ? ActivateLaser() : ShootRoutine(), fireRoutine);
+  } else {
     fireRoutine.Kill();
     StopLaser();
-  } else {
-    Run(gunType == FrontGunType::Laser ? ActivateLaser() : ShootRoutine(), fireRoutine);
   }
 }
 
@@ -133,7 +135,7 @@ void Weapon::ShootMachineGun() {
     bullet->SetRadiusEffectSquared(85_pt);
     bullet->reactToWater = index == 0;
     bullet->pushBack = Globals::PointsToUnits(7.5f - static_cast<float>(gunLevel / 2));
-    hasBarrel ? bulletFlash->Show(from, index >= 2) : bullet->SetSortingLayer(SortingLayer::kPlayer, -1);
+    hasBarrel ? bulletFlash->Show(from, index >= 2) : bullet->SetSortingLayer(SortingLayer::kPlayer, kFifthBulletOrder);
   }
   player.PushBack(kRecoil);
 }
@@ -142,6 +144,7 @@ void Weapon::ShootMultiCanon() {
   PlaySound(AudioType::Player, "looseCannon");
   const float heading = player.RotationInDegrees();
   const float mirror = heading > 90 && heading < 270 ? -1 : 1;
+  int fired = 0;
   for (const FanShot& shot : CannonFan(gunLevel)) {
     Bullet* bullet = Fire({.type = BulletType::FrontMultiCanon,
                            .damage = Damage(),
@@ -153,6 +156,7 @@ void Weapon::ShootMultiCanon() {
                            .scale = shot.scale});
     if (!bullet) return;
     bullet->pushBack = 9_pt;
+    if (++fired == 5) bullet->SetSortingLayer(SortingLayer::kPlayer, kFifthBulletOrder);
   }
   muzzleEffect->Play("Main");
   player.PushBack(kRecoil);
