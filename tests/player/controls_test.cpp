@@ -1,3 +1,4 @@
+#include "driving/search.h"
 #include "player/input/desktop_pointer.h"
 #include "player/test_flight.h"
 #include "player/weapons/secondary_weapon.h"

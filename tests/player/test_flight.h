@@ -46,9 +46,6 @@ class TestFlight : public TestGame {
   /// Far enough out that the camera's drift hardly changes the bearing.
   void AimMouse(float heading) { Send(MouseMoveEvent{ScreenSize() / 2 + Direction(heading) * 1e6f}); }
   void Finger(int finger, TouchPhase phase, Vec2 pixel) { Send(TouchEvent{finger, phase, pixel}); }
-  static Vec2 PixelOf(std::string_view control) {
-    return World::Current().Root().Find("Controls")->Find(control)->Position();
-  }
   static int BulletsInFlight() { return static_cast<int>(Pools().playerBulletInUse.size()); }
 
  private:
