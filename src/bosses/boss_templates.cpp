@@ -9,6 +9,8 @@
 #include "bosses/sugar_puff/sugar_puff.h"
 #include "bosses/tomas/tomas_scratcher.h"
 #include "bosses/zadava_rez/zadava_rez.h"
+#include "bosses/duzavuzav/duzavuzav.h"
+#include "bosses/rovo_zara/rovo_zara.h"
 #include "core/templates.h"
 
 namespace ww {
@@ -25,6 +27,8 @@ std::span<const EnemyData> BossTemplates() {
       EnemyTemplate<Sentinel>("SENTINEL"),
 
       // The second island.
+      EnemyTemplate<Duzavuzav>("MEWOTHENA"),
+      EnemyTemplate<RovoZara>("OKTO"),
   };
   return templates;
 }
