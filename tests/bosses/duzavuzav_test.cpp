@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "boss_fight.h"
+#include "bosses/boss_fight.h"
 #include "core/game_shared_data.h"
 #include "core/mission_manager.h"
 #include "enemies/attacks/enemy_fire.h"

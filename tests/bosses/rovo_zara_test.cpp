@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "boss_fight.h"
+#include "bosses/boss_fight.h"
 #include "bosses/rovo_zara/jelly_fish.h"
 #include "bosses/rovo_zara/rovo_zara_states.h"
 #include "core/game_shared_data.h"
@@ -117,7 +117,8 @@ TEST_F(RovoZaraFight, SheBlocksOnceSheHasHadTooMuchAndThenRefusesHits) {
 }
 
 TEST_F(RovoZaraFight, PincherBulletsBounceButNotOnceAnotherShooterHasThem) {
-  HitFor(0.51f);
+  HitFor(0.21f);
+  HitFor(0.3f);
   ASSERT_TRUE(Reaches<OktoStateAttackPhase3>());
   fight.PinPlane({-20, 10});
   const auto& bullets = Pools().enemyBulletInUse;

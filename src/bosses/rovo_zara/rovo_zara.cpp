@@ -18,6 +18,9 @@ constexpr float kShareOfRecordedHealth = 1 / 3.0f;
 constexpr float kLeadOnPlayer = 1400_pt;
 constexpr float ENEMY_SCALE = 2;
 constexpr int kShadowOrder = -5;
+/// The camera stays midway between her and the plane, and she leaps the width of the arena: any nearer, and the plane
+/// would be left off the screen.
+constexpr float kFurthestCamera = 2400_pt;
 
 // Shares of her full health.
 constexpr float kWalkingBlockDamage = 0.035f;
@@ -60,7 +63,7 @@ RovoZara::~RovoZara() = default;
 RovoZara& RovoZara::Create() {
   Assembly assembly;
   RovoZara& okto = NewObject("RovoZara").Add<RovoZara>();
-  okto.BuildBody({.rig = "rovo_zara", .healthBarAt = Vec2{0, -0.6f}, .healthBarScale = 2});
+  okto.BuildBody({.rig = "rovo_zara", .healthBarAt = Vec2{0, -3.8f}, .healthBarScale = 2});
   okto.UseHitShape("boundingBox", HitTest::kBounds);
   okto.shadow = &okto.object.AddChild<Sprite>("Shadow", "rovo_zara_shadow/shadow");
   okto.shadow->SetSorting(SortingLayer::kEnemies, kShadowOrder);
@@ -76,6 +79,7 @@ void RovoZara::SetUp() {
   InitStats();
   isOktoBoss = true;
   globals.bossShouldStayOnScreen = true;
+  globals.maxCameraZoom = kFurthestCamera;
   SetPosition({PlayerPosition().x + kLeadOnPlayer, Globals::LOWERBOUNDARY - kStandingDepth});
   SetShadowEnabled(false);
   InitEventListeners();
