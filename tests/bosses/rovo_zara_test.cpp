@@ -91,16 +91,20 @@ TEST_F(RovoZaraFight, EveryAttackOfEveryPhaseHurtsAndHerDeathWinsTheMission) {
   EXPECT_EQ(fight.Misses(), std::vector<std::string>{});
 }
 
-TEST_F(RovoZaraFight, HerBladesReachAPlaneAboveHerFromEitherSideOfTheArena) {
+TEST_F(RovoZaraFight, SheLandsWithinTheWallsAndHerBladesRiseFromEitherSide) {
   HitFor(0.51f);
   for (int pair = 0; pair < 4; ++pair) HitFor(0.051f);
   ASSERT_TRUE(Reaches<OktoStateAttackPhase4>());
+  globals.LEFTBOUNDARY = -8;
+  globals.RIGHTBOUNDARY = 8;
   for (const float side : {-1.0f, 1.0f}) {
     escort.Kill();
     ASSERT_TRUE(fight.TalkUntil([&] {
       Plane().SetPosition({0, 3});
-      return queen->Position().x * side > 19 && queen->Facing() == -side;
+      return queen->Position().x * side > 7 && queen->Facing() == -side &&
+             queen->enemySprite->CurrentAnimation(1) == "attack phase3b";
     }));
+    EXPECT_LT(std::abs(queen->Position().x), 17);
     Escort({7, 7});
     EXPECT_TRUE(fight.TakesHitOf(22, 3)) << "side " << side;
   }

@@ -9,6 +9,7 @@
 #include "core/mission_manager.h"
 #include "core/observer.h"
 #include "enemies/attacks/thunder_attack.h"
+#include "enemies/end_of_frame.h"
 #include "enemies/health_bar.h"
 #include "enemies/steering.h"
 #include "player/player_controller.h"
@@ -205,7 +206,8 @@ void Duzavuzav::Destroy() {
   scheduleUpdate = false;
   LeaveListAtEndOfFrame();
   if (Mission().missionType == MissionType::Stages && IsPlayerFlying()) Mission().AddPoint();
-  healthBar->SetActive(false);
+  // Not at once: further hits in this frame would show it again.
+  AtEndOfFrame(*this, [this] { healthBar->SetActive(false); });
   duzavuzavShield->Collapse();
   BreakSpells();
 

@@ -160,7 +160,9 @@ void RovoZara::CheckBladeContact() {
 }
 
 void RovoZara::Leap() {
-  const Vec2 landing{Facing() * kLeapX, Globals::LOWERBOUNDARY - 0.6f};
+  // The walls have been creeping in, and beyond them she could be neither seen nor shot.
+  const float x = std::min(std::max(Facing() * kLeapX, globals.LEFTBOUNDARY), globals.RIGHTBOUNDARY);
+  const Vec2 landing{x, Globals::LOWERBOUNDARY - 0.6f};
   JumpTo(object, landing, kLeapHeight, 1, kLeapSeconds).Play(tweenId);
 }
 
