@@ -33,7 +33,11 @@ struct RovoZaraFight : testing::Test {
   /// Holds the plane at that offset from her origin, with x the way she faces.
   void Escort(Vec2 offset) {
     escort.Kill();
-    Sequence(escort).Call([=, this] { Plane().SetPosition(queen->Position() + offset * Vec2{queen->Facing(), 1}); }).Loop();
+    Sequence(escort)
+        .Call([=, this] {
+          Plane().SetPosition(queen->Position() + offset * Vec2{queen->Facing(), 1});
+        })
+        .Loop();
   }
   static int Count(auto matches) { return static_cast<int>(std::ranges::count_if(Pools().enemyList, matches)); }
   static int JellyFishCount() {

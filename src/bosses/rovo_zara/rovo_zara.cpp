@@ -42,10 +42,23 @@ constexpr float kDamageToMinions = 200000;
 constexpr float kNoWall = 9e7f;
 
 constexpr std::string_view kHeavyStep = "Monster Big Walking Distant 1_02";
-constexpr std::string_view kSoundEvents[] = {
-    "Complex Interface 5", "creature demonic (1)", "Device 2 Stop", "Door 1 Close 1", "Door 3 Close 1",
-    "Door 8 Close 2", "Door 9 Open", "Entry", "footstep 9 (2)", "gunAttack", "gunAttack1", "MediumExplosion15",
-    "phase3Attack", "tranisiton", "Weapon 10 Shoot 1", "Weapon 14 Shoot 3 (Flamethrower)", kHeavyStep};
+constexpr std::string_view kSoundEvents[] = {"Complex Interface 5",
+                                             "creature demonic (1)",
+                                             "Device 2 Stop",
+                                             "Door 1 Close 1",
+                                             "Door 3 Close 1",
+                                             "Door 8 Close 2",
+                                             "Door 9 Open",
+                                             "Entry",
+                                             "footstep 9 (2)",
+                                             "gunAttack",
+                                             "gunAttack1",
+                                             "MediumExplosion15",
+                                             "phase3Attack",
+                                             "tranisiton",
+                                             "Weapon 10 Shoot 1",
+                                             "Weapon 14 Shoot 3 (Flamethrower)",
+                                             kHeavyStep};
 
 /// Whether the event is named after a sound that it plays.
 bool IsSound(const SkeletonEvent& event) {
