@@ -5,21 +5,20 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "engine/base/log.h"
+#include "engine/storage/save_file.h"
 
 namespace ww {
 namespace {
 
 namespace fs = std::filesystem;
-// Single precision, so that 0.1f is written as "0.1".
-using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 constexpr const char* kCurrentFile = "save.json";
 constexpr const char* kPreviousFile = "save.previous.json";
@@ -55,36 +54,12 @@ class Descriptor {
   int number;
 };
 
-bool FitsInt(const Json& value) {
-  if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
-  return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
-}
-
 std::optional<Store::Values> ReadValues(const fs::path& file) {
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return std::nullopt;
-  const Json document = Json::parse(std::ifstream(file), nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object()) return std::nullopt;
-
-  Store::Values values;
-  for (const auto& [key, value] : document.items()) {
-    if (FitsInt(value)) {
-      values[key] = value.get<int>();
-    } else if (value.is_number_float()) {
-      values[key] = value.get<float>();
-    } else if (value.is_string()) {
-      values[key] = value.get<std::string>();
-    } else {
-      return std::nullopt;
-    }
-  }
-  return values;
-}
-
-std::string Serialise(const Store::Values& values) {
-  Json document = Json::object();
-  for (const auto& entry : values) std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
-  return document.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return ParseSaveFile(text.view());
 }
 
 // Moves an unreadable file to a name that nothing will overwrite. True if it is out of the way.
@@ -191,7 +166,7 @@ void Store::WriteFile() {
   }
 
   const Descriptor temporary(root / kTemporaryFile, O_WRONLY | O_CREAT | O_TRUNC);
-  temporary.Write(Serialise(values));
+  temporary.Write(SerialiseSaveFile(values));
   temporary.Sync();
   // Between the two renames there is no current file, and a reader falls back on the previous one: the last commit.
   if (fs::exists(root / kCurrentFile)) fs::rename(root / kCurrentFile, root / kPreviousFile);
