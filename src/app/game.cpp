@@ -1,8 +1,11 @@
 #include "app/game.h"
 
+#include <exception>
+
 #include "app/scenes.h"
 #include "core/audio_manager.h"
 #include "core/game_data.h"
+#include "core/gameplay_scene.h"
 #include "core/globals.h"
 #include "core/observer.h"
 #include "player/input/desktop_pointer.h"
@@ -21,6 +24,11 @@ Game::Game(const GameOptions& options, Store& store)
   AudioManager::Create();
   InputDeviceChangeManager::Create();
   DesktopPointer::Create();
+}
+
+Game::~Game() {
+  // State that an error has left half made must not reach the save.
+  if (std::uncaught_exceptions() == 0) SettleWonMission();
 }
 
 }  // namespace ww

@@ -21,6 +21,8 @@ struct GameOptions {
 class Game {
  public:
   Game(const GameOptions& options, Store& store);
+  /// Quits. A mission that was won counts, though its chest is still shut.
+  ~Game();
 
   World world;
 };

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "core/enums.h"
 #include "engine/base/log.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
@@ -14,7 +15,6 @@ namespace ww {
 namespace {
 
 constexpr const char* kProgram = "whiskerwing";
-constexpr int kFirstScene = 0;
 
 struct Options {
   GameOptions game;
@@ -43,7 +43,7 @@ void Play(Options options) {
   Store store(options.saveDir.empty() ? UserDataFolder(kProgram) : options.saveDir);
   Game game(options.game, store);
   window.SetIcon("app_icon/icon");
-  game.world.EnterScene(kFirstScene);
+  game.world.EnterScene(kSplashScene);
   RunMainLoop(window, game.world);
 }
 

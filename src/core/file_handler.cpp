@@ -17,6 +17,23 @@ constexpr int kStarKeys = 37;
 constexpr int kMaxCount = 1'000'000'000;
 constexpr int kMaxPlayerLevel = 4000;  // Beyond it the experience needed would overflow.
 constexpr int kLastBoss = 12;
+constexpr int kMaxStars = 3;
+constexpr float kLeastSpeedLimit = 1;
+constexpr float kMostSpeedLimit = 100;
+
+constexpr std::string_view kShieldDamageFactor = "ShieldDamageFactor";
+constexpr std::string_view kFirstSlot = "slot1";
+constexpr std::string_view kTrainingLevel = "TrainingLevel";
+constexpr std::string_view kTrainingPoints = "TrainingPoints";
+constexpr std::string_view kTotalKills = "totalKills";
+constexpr std::string_view kLogTotalCoins = "logTotalCoins";
+constexpr std::string_view kPlayerEnergy = "PlayerEnergy";
+constexpr std::string_view kFrontGun = "FrontGun";
+constexpr std::string_view kDrag = "DRAG";
+constexpr std::string_view kTurnSpeed = "TURN_SPEED";
+constexpr std::string_view kTurnSpeedWhileBoost = "TURN_SPEED_WHILE_BOOST";
+constexpr std::string_view kThrust = "THRUST";
+constexpr std::string_view kSpeedLimit = "SPEEDLIMIT";
 
 struct IntField {
   int F::*member;
@@ -28,7 +45,7 @@ struct IntField {
 };
 
 constexpr IntField kEquipment[] = {
-    {&F::FrontGun, "FrontGun"},
+    {&F::FrontGun, kFrontGun},
     {&F::sidekickSelected1, "sidekickSelected1", 11},
     {&F::sidekickSelected2, "sidekickSelected2", 11},
     {&F::sidekickSelected3, "sidekickSelected3", 11},
@@ -51,12 +68,12 @@ constexpr IntField kProgress[] = {
     {&F::playerLevel, keys::kPlayerLevel, 1},
     {&F::playerXP, keys::kPlayerXP},
     {&F::totalXP, keys::kTotalXP},
-    {&F::TrainingLevel, "TrainingLevel", 1},
-    {&F::TrainingPoints, "TrainingPoints"},
-    {&F::totalKills, "totalKills"},
+    {&F::TrainingLevel, kTrainingLevel, 1},
+    {&F::TrainingPoints, kTrainingPoints},
+    {&F::totalKills, kTotalKills},
     {&F::coins, keys::kCoins},
-    {&F::logTotalCoins, "logTotalCoins"},
-    {&F::PlayerEnergy, "PlayerEnergy", 100},
+    {&F::logTotalCoins, kLogTotalCoins},
+    {&F::PlayerEnergy, kPlayerEnergy, 100},
     {&F::PlayerShield, "PlayerShield", 100},
     {&F::RearGun, "RearGun", 10},
     {&F::ZidEdaruBought, "ZidEdaruBought"},
@@ -102,9 +119,6 @@ constexpr NameField kEquipmentNames[] = {
     {&F::_currentPlane, keys::kPlaneType, keys::Item(PlaneType::TheRedDevil)},
 };
 
-constexpr std::string_view kShieldDamageFactor = "ShieldDamageFactor";
-constexpr std::string_view kFirstSlot = "slot1";
-
 // What a new game deletes besides the fields above.
 constexpr std::string_view kOtherProgress[] = {keys::kNewIslandAnimationPlayed,
                                                keys::kIsIslandUnlocked,
@@ -120,11 +134,11 @@ constexpr std::string_view kOtherProgress[] = {keys::kNewIslandAnimationPlayed,
                                                "showBossUnlock",
                                                "ItemsBought",
                                                "GRAVITY",
-                                               "DRAG",
-                                               "TURN_SPEED",
-                                               "TURN_SPEED_WHILE_BOOST",
-                                               "THRUST",
-                                               "SPEEDLIMIT",
+                                               kDrag,
+                                               kTurnSpeed,
+                                               kTurnSpeedWhileBoost,
+                                               kThrust,
+                                               kSpeedLimit,
                                                "keyCodeBoost",
                                                "keyCodeReverse",
                                                "keyCodeSpecial",
@@ -139,16 +153,16 @@ struct Range {
 
 constexpr Range kRanges[] = {
     {keys::kPlayerLevel, 1, kMaxPlayerLevel},
-    {"TrainingLevel", 1, kMaxPlayerLevel},
-    {"TrainingPoints", 0, kMaxCount},
+    {kTrainingLevel, 1, kMaxPlayerLevel},
+    {kTrainingPoints, 0, kMaxCount},
     {keys::kPlayerXP, 0, kMaxCount},
     {keys::kTotalXP, 0, kMaxCount},
-    {"totalKills", 0, kMaxCount},
+    {kTotalKills, 0, kMaxCount},
     {keys::kCoins, 0, kMaxCount},
-    {"logTotalCoins", 0, kMaxCount},
+    {kLogTotalCoins, 0, kMaxCount},
     {keys::kPlayerHearts, 0, kMaxCount},
-    {"PlayerEnergy", 1, kMaxCount},
-    {"FrontGun", 0, keys::kFrontGuns.size() - 1},
+    {kPlayerEnergy, 1, kMaxCount},
+    {kFrontGun, 0, keys::kFrontGuns.size() - 1},
     {keys::kCategory1, 0, keys::kFrontGuns.size() - 1},
     {keys::kCategory2, 0, keys::kRearGuns.size() - 1},
     {keys::kCategory3, 0, keys::kPlanes.size() - 1},
@@ -161,8 +175,15 @@ constexpr Range kRanges[] = {
     {keys::kGamePlayModeType, 0, static_cast<int>(GamePlayMode::Hard)},
 };
 
+// A value of another kind is deleted, so that its default applies.
 void Clamp(Store& store, std::string_view key, int min, int max) {
-  if (store.Has(key)) store.SetInt(key, std::clamp(store.GetInt(key), min, max));
+  const auto stored = store.All().find(key);
+  if (stored == store.All().end()) return;
+  if (const int* value = std::get_if<int>(&stored->second)) {
+    store.SetInt(key, std::clamp(*value, min, max));
+  } else {
+    store.Delete(key);
+  }
 }
 
 // Falls back on the first item of the category, which every player owns.
@@ -267,7 +288,7 @@ void FileHandler::RepairStore() {
   // Clamping a negative mission would land on the first flight.
   if (store.GetInt(keys::kCurrentMission) < 0) store.Delete(keys::kCurrentMission);
   for (const Range& range : kRanges) Clamp(store, range.key, range.min, range.max);
-  for (int mission = 1; mission <= kStarKeys; ++mission) Clamp(store, keys::MissionStars(mission), 0, 3);
+  for (int mission = 1; mission <= kStarKeys; ++mission) Clamp(store, keys::MissionStars(mission), 0, kMaxStars);
   for (const IntField& field : kEquipment) {
     if (!field.itemKey.empty()) Clamp(store, field.itemKey, field.fallback, kMaxItemLevel);
   }
@@ -284,11 +305,11 @@ void FileHandler::ReadEquipment() {
 
 void FileHandler::ReadFlightTuning() const {
   globals.controllerSetting = store.GetInt(keys::kControllerSetting, 1);
-  globals.DRAG = store.GetFloat("DRAG", globals.DRAG);
-  globals.TURN_SPEED = store.GetFloat("TURN_SPEED", 150);
-  globals.TURN_SPEED_WHILE_BOOST = store.GetFloat("TURN_SPEED_WHILE_BOOST", 250);
-  globals.THRUST = store.GetFloat("THRUST", 0.45f);
-  globals.SPEEDLIMIT = store.GetFloat("SPEEDLIMIT", 10);
+  globals.DRAG = Clamp01(store.GetFloat(kDrag, globals.DRAG));
+  globals.TURN_SPEED = store.GetFloat(kTurnSpeed, 150);
+  globals.TURN_SPEED_WHILE_BOOST = store.GetFloat(kTurnSpeedWhileBoost, 250);
+  globals.THRUST = store.GetFloat(kThrust, 0.45f);
+  globals.SPEEDLIMIT = std::clamp(store.GetFloat(kSpeedLimit, 10), kLeastSpeedLimit, kMostSpeedLimit);
 }
 
 }  // namespace ww

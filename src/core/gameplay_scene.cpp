@@ -2,11 +2,14 @@
 
 #include "bosses/sugar_puff/minion_side_kick.h"
 #include "core/ending_effects.h"
+#include "core/game_data.h"
 #include "core/game_manager.h"
 #include "core/game_shared_data.h"
+#include "core/globals.h"
 #include "core/mission_manager.h"
 #include "core/physics_manager.h"
 #include "mission_ui/ending/game_over_menu_manager.h"
+#include "mission_ui/ending/game_over_mobile.h"
 #include "mission_ui/hud/boss_hud.h"
 #include "mission_ui/hud/player_hud.h"
 #include "mission_ui/hud/timer_hud.h"
@@ -93,6 +96,11 @@ void BuildGameplayScene() {
   director.minionSidekick = &MinionSideKick::Create();
   BuildStage(director);
   BuildInterface(director);
+}
+
+void SettleWonMission() {
+  if (!GameManager::instance || !globals.isMissionComplete || IsFirstFlight() || IsSurvivalGame()) return;
+  Director().gameOverMenu->gameOverMobile->PayUnopenedChest();
 }
 
 }  // namespace ww

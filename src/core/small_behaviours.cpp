@@ -41,7 +41,7 @@ void FrameCounter::Update() {
   dt += std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
   if (dt > kFrameRateRefresh) {
     fps = static_cast<float>(frameCount) / dt;
-    dt = 0;
+    dt -= kFrameRateRefresh;
     frameCount = 0;
   }
   fpsLabel->SetText(Format("FPS : {:.0f}", fps));

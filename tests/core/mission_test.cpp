@@ -41,6 +41,27 @@ TEST(Winning, PaysAndStarsByDifficultyAndOpensTheEndScreen) {
   }
 }
 
+TEST(Winning, CountsOnceWheneverThePlayerQuits) {
+  for (const int mission : {1, kBossMission}) {
+    for (const bool opensChest : {false, true}) {
+      TestGame game({.mission = mission, .quiet = true});
+      const int coins = Save().coins + Mission().rewardInCoins;
+      game.WinMission();
+      if (opensChest) {
+        Director().EndGame();
+        Director().ManageStars();
+        Director().gameOverMenu->gameOverMobile->ChestButtonCall();
+      }
+      game.Relaunch();
+      EXPECT_EQ(Save().missionsCompleted, mission);
+      EXPECT_EQ(Save().currentMission, mission + 1);
+      EXPECT_EQ(Save().coins, coins);
+      EXPECT_EQ(game.store.GetInt(keys::MissionStars(mission)), 2);
+      EXPECT_EQ(game.store.GetInt(keys::MissionStars(mission + 1)), 0);
+    }
+  }
+}
+
 TEST(Losing, ACrashOpensTheEndScreenAndCannotTurnIntoAWin) {
   for (const int mission : {1, kBossMission}) {
     TestGame game({.mission = mission, .quiet = true});

@@ -75,6 +75,15 @@ TEST(SaveRecord, ValuesOutOfRangeStillGiveAMissionToFly) {
   }
 }
 
+TEST(SaveRecord, AValueOfTheWrongKindGivesWayToItsDefault) {
+  TestGame game({.preset = 20});
+  game.store.SetString(keys::kCurrentMission, "20");
+  game.store.SetFloat("PlayerEnergy", 99.5f);
+  game.Relaunch();
+  EXPECT_EQ(Save().currentMission, 1);
+  EXPECT_EQ(Save().PlayerEnergy, 100);
+}
+
 TEST(Presets, AMissingOneChangesNothing) {
   TestGame game({.preset = 5});
   const Store::Values before = game.store.All();

@@ -13,8 +13,9 @@ constexpr size_t kLongestPiece = 64;
 constexpr size_t kMostRepeats = 300;
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kAwkwardNumbers[] = {
-    "0",   "-1",   "-0",   "99",    "2147483647", "-2147483648", "2147483648", "99999999999999999999", "0.5",
-    "3e38", "-3e38", "1e39", "1e-60", "nan",        "inf",         "0x10",       "\"7\"",                ""};
+    "0",     "-1",   "-0",    "99",   "2147483647", "-2147483648", "2147483648", "99999999999999999999",
+    "0.5",   "3e38", "-3e38", "1e39", "1e-60",      "nan",         "inf",        "0x10",
+    "\"7\"", ""};
 
 class Mutator {
  public:
@@ -23,9 +24,8 @@ class Mutator {
   std::string Next() {
     // Most blind damage is refused at the first check, so the kinds that keep a file well formed are listed twice.
     static constexpr void (Mutator::*kMutations[])() = {
-        &Mutator::FlipBit,    &Mutator::ErasePiece, &Mutator::Truncate,      &Mutator::InsertWord,
-        &Mutator::RepeatWord, &Mutator::Splice,     &Mutator::ReplaceNumber, &Mutator::ReplaceNumber,
-        &Mutator::EraseLine,  &Mutator::EraseLine};
+        &Mutator::FlipBit, &Mutator::ErasePiece,    &Mutator::Truncate,      &Mutator::InsertWord, &Mutator::RepeatWord,
+        &Mutator::Splice,  &Mutator::ReplaceNumber, &Mutator::ReplaceNumber, &Mutator::EraseLine,  &Mutator::EraseLine};
     text = Pick(target.samples);
     for (int left = random.Int(1, kMostMutations + 1); left > 0 && !text.empty(); --left) (this->*Pick(kMutations))();
     return text;

@@ -12,7 +12,9 @@ int main(int argc, char** argv) try {
   int count = 0;
   std::uint64_t seed = 1;
   CLI::App app("Feeds damaged files to one of the game's readers.", "fuzz");
-  app.add_option("reader", reader, "Property lists or the save file")->required()->check(CLI::IsMember({"plist", "save"}));
+  app.add_option("reader", reader, "Property lists or the save file")
+      ->required()
+      ->check(CLI::IsMember({"plist", "save"}));
   app.add_option("count", count, "How many inputs")->required()->check(CLI::PositiveNumber);
   app.add_option("--seed", seed, "The same seed gives the same inputs");
   CLI11_PARSE(app, argc, argv);

@@ -90,7 +90,9 @@ Store StoreOf(const Store::Values& values) {
 }
 
 void RequirePlayable(const FileHandler& record, const Store& store) {
-  const auto within = [](int value, int least, auto most) { return value >= least && std::cmp_less_equal(value, most); };
+  const auto within = [](int value, int least, auto most) {
+    return value >= least && std::cmp_less_equal(value, most);
+  };
   const auto picksOneOf = [&](std::string_view category, const auto& items) {
     return within(store.GetInt(category), 0, items.size() - 1);
   };

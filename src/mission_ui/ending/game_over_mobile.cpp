@@ -138,6 +138,12 @@ void GameOverMobile::ChestButtonCall() {
   rest.Call([this] { ShowMissionCompleteButtons(); });
 }
 
+void GameOverMobile::PayUnopenedChest() {
+  if (std::exchange(missionSequencePlayed, true)) return;
+  Director().ManageStars();
+  PayReward();
+}
+
 // Everything is saved at once, whatever the screen has yet to show: the game may be closed at any moment.
 void GameOverMobile::PayReward() {
   FileHandler& save = Save();

@@ -20,6 +20,8 @@ class GameOverMobile : public Component {
   void Show(int kills, int missionPlayed, bool boss);
   /// Opens the chest, once.
   void ChestButtonCall();
+  /// Records the win unseen, unless the chest has done so. The screen need not have been shown.
+  void PayUnopenedChest();
 
   // The ways out. Only the first one taken counts.
   void PlayCallback();
