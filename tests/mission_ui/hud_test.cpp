@@ -123,9 +123,15 @@ TEST(BossBar, FollowsItsBossAndKeepsClearOfASecondBar) {
 
   EXPECT_FALSE(unused.IsActive());
   EXPECT_FLOAT_EQ(first._mainHud->PathPosition("healthBarPath"), 0.25f);
-  EXPECT_GT(first._mainHud->Position().y - second._mainHud->Position().y, 80 * Canvas::PixelsPerUnit());
+  EXPECT_GT(first._mainHud->Position().y - second._mainHud->Position().y, 60 * Canvas::PixelsPerUnit());
   Observer::DispatchCustomEvent(events::kChangeBossState);
   EXPECT_EQ(second._mainHud->CurrentAnimation(2), "Zeduzad2Change");
+
+  // A dying boss ends boss mode in the frame of the blow.
+  boss.stats.health = 0;
+  globals.isBossMode = false;
+  game.Step();
+  EXPECT_EQ(first._mainHud->PathPosition("healthBarPath"), 0);
 }
 
 TEST(DashPrompt, HoldsTheGameUntilThePlaneDashes) {

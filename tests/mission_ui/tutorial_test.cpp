@@ -133,6 +133,25 @@ TEST(Tutorial, TheLessonInMendingEndsForHurtAndUnhurtAlike) {
   }
 }
 
+TEST(Tutorial, AScratchMendedEarlySkipsNoLesson) {
+  FirstFlight game;
+  const float regen = Plane().stats.regen;
+  Observer::DispatchCustomEvent(events::kHealthRegenComplete);
+  EXPECT_EQ(Tutorial().currentState, Movement_Start);
+  EXPECT_EQ(Plane().stats.regen, regen);
+}
+
+TEST(Tutorial, AFlightAfterAResetForgetsTheLastGameTypeAndDifficulty) {
+  for (GameType type : {GameType::Arena, GameType::Survival}) {
+    ScreenGame game({.mission = 0, .start = false});
+    globals.gameType = type;
+    globals.gameModeType = GamePlayMode::Hard;
+    game.EnterScene(kGameplayScene);
+    EXPECT_EQ(globals.gameType, GameType::Training);
+    EXPECT_EQ(globals.gameModeType, GamePlayMode::Medium);
+  }
+}
+
 TEST(Tutorial, AFingerCanFireTheSpecial) {
   FirstFlight game(Device::kTouch);
   game.PinPlane({0, 4});

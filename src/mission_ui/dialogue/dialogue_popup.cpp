@@ -58,11 +58,15 @@ DialoguePopup& DialoguePopup::Create() {
 
 DialoguePopup& DialoguePopup::CreateAsPreBattle() {
   DialoguePopup& popup = Create();
-  popup.ReadSection();
-  Observer::RegisterCustomEvent(popup, events::kSpawnStartingDialogues, [&popup] { popup.StartPreBattleDialogue(); });
-  Observer::RegisterCustomEvent(popup, events::kSpawnMidDialogues, [&popup] { popup.StartMidBattleDialogue(); });
-  Observer::RegisterCustomEvent(popup, events::kSpawnEndingDialogues, [&popup] { popup.StartPostBattleDialogue(); });
+  popup.Init();
   return popup;
+}
+
+void DialoguePopup::Init() {
+  ReadSection();
+  Observer::RegisterCustomEvent(*this, events::kSpawnStartingDialogues, [this] { StartPreBattleDialogue(); });
+  Observer::RegisterCustomEvent(*this, events::kSpawnMidDialogues, [this] { StartMidBattleDialogue(); });
+  Observer::RegisterCustomEvent(*this, events::kSpawnEndingDialogues, [this] { StartPostBattleDialogue(); });
 }
 
 DialoguePopup& DialoguePopup::CreateForSurvival() {
@@ -86,6 +90,7 @@ void DialoguePopup::StartPostBattleDialogue() { StartSection(std::string(kPostBa
 void DialoguePopup::StartSection(std::string section) {
   battleString = std::move(section);
   ReadSection();
+  ResetAllRects();
   ShowNextDialogue();
 }
 
@@ -136,8 +141,8 @@ void DialoguePopup::ShowSpeaker(const DialogueInfo& line) {
 
   portrait->SetRig(isAlly ? ally->rig : opponent);
   portrait->tint = isImpostor ? kImpostorTint : kWhite;
-  if (!portrait->RigName().empty())
-    portrait->Play(!isAlly && battleString == kPostBattle ? "defeatTalk" : "talk", kLoop);
+  const bool isBeaten = !isAlly && battleString == kPostBattle;
+  if (!portrait->RigName().empty()) portrait->Play(isBeaten ? "defeatTalk" : "talk", kLoop);
   ShowFace(line.alignLeft || (isAlly && ally->alwaysLeft), isAlly || isImpostor);
 }
 
@@ -148,9 +153,8 @@ void DialoguePopup::ShowFace(bool isLeft, bool drawnFacingRight) {
   portrait->object.SetScaleX(drawnFacingRight ? inwards : -inwards);
 
   const Vec2 corner = isLeft ? anchor::kBottomLeft : anchor::kBottomRight;
-  KillTweens(*currentRect);
   currentRect->SetAnchors(corner, corner);
-  currentRect->SetLocalX(0);
+  ResetAllRects();
   currentRect->SetActive(true);
   MoveLocalXTo(currentRect, inwards * (Canvas::Size().x / 2 - kStandOff), kSlideSeconds).Play().Unscaled();
 }
@@ -158,6 +162,12 @@ void DialoguePopup::ShowFace(bool isLeft, bool drawnFacingRight) {
 void DialoguePopup::HideFace() {
   KillTweens(*currentRect);
   MoveLocalXTo(currentRect, 0, kSlideSeconds).Play().Unscaled().Call([face = currentRect] { face->SetActive(false); });
+}
+
+void DialoguePopup::ResetAllRects() {
+  KillTweens(*currentRect);
+  currentRect->SetLocalX(0);
+  currentRect->SetActive(false);
 }
 
 }  // namespace ww

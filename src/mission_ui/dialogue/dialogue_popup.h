@@ -35,6 +35,7 @@ class DialoguePopup : public Component {
   };
 
   static DialoguePopup& Create();
+  void Init();
   void ReadSection();
   void StartSection(std::string section);
   void AddDialogueToVector(const PList& line);
@@ -42,6 +43,7 @@ class DialoguePopup : public Component {
   void ShowSpeaker(const DialogueInfo& line);
   void ShowFace(bool isLeft, bool drawnFacingRight);
   void HideFace();
+  void ResetAllRects();
 
   std::deque<DialogueInfo> _dialogueArray;
   std::string battleString = "PreBattle";

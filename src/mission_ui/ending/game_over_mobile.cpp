@@ -16,14 +16,20 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kPopSeconds = 0.3f;
+constexpr float kXpRefreshDelay = 0.9f;
+constexpr float kCoinCountDelay = 0.95f;
 constexpr float kCoinCountSeconds = 1;
 /// From the opening of the chest to what follows it.
 constexpr float kRewardSeconds = kCoinCountSeconds + 1.25f;
 constexpr float kChestShrinkSeconds = 0.15f;
+constexpr float kPilotDelay = 1;
 constexpr float kLossButtonsDelay = 1.5f;
+constexpr float kBossImageDelay = 2;
 constexpr int kCoinsPerClink = 4;
 constexpr int kFirstMissionPastShopLesson = 3;
 constexpr float kButtonSpacing = 296;
+/// The largest screen that the backdrop covers unscaled.
+constexpr Vec2 kBackdropSize{1900, 980};
 
 }  // namespace
 
@@ -55,9 +61,8 @@ void GameOverMobile::ShowBackground() {
   const std::string_view bossMood = won ? "bossWinScreenBg" : "bossLoseScreenBg";
   const std::string_view missionMood = won ? "trainingGameOverBg" : "bossWinScreenBg";
   bgLayer->Play(isBossMenu ? bossMood : missionMood, kLoop);
-  // The backdrop is drawn for screens up to twice the reference width.
   const Vec2 screen = Canvas::Size();
-  bgLayer->object.SetScale(std::max({1.0f, screen.x / 1900, screen.y / 980}));
+  bgLayer->object.SetScale(std::max({1.0f, screen.x / kBackdropSize.x, screen.y / kBackdropSize.y}));
   FadeTo(bgLayer, 1, kFadeSeconds).Play(tweenId);
   layoutParent->SetScale(0);
   Sequence(tweenId).Wait(kFadeSeconds / 2).Then(ScaleTo(layoutParent, 1, kPopSeconds).Ease(kOutBack));
@@ -65,6 +70,7 @@ void GameOverMobile::ShowBackground() {
 
 void GameOverMobile::ShowFigures() {
   descLabel->SetText(Mission().missionText);
+  // A boss or a clock can win the mission without scoring its points.
   const int points = globals.isMissionComplete ? Mission().totalPointsRequired : Mission().totalPoints;
   progressLabel->SetText(Format("{}/{}", points, Mission().totalPointsRequired));
   coinsLabel->SetText(std::to_string(Save().coins));
@@ -82,9 +88,14 @@ void GameOverMobile::ShowFigures() {
 void GameOverMobile::InitGameEnd() {
   if (globals.isMissionComplete) return DropChest();
   Audio().PlayMusic(Track::bossLoose, false, 1);
-  if (isBossMenu) globals.allowDialogueFromBoss = false;
   After(tweenId, kLossButtonsDelay, [this] { ShowMissionFailedButtons(); });
-  After(tweenId, isBossMenu ? 2 : 1, [this] { ShowOutcome(); });
+  if (isBossMenu) return ShowBossImage();
+  After(tweenId, kPilotDelay, [this] { ShowOutcome(); });
+}
+
+void GameOverMobile::ShowBossImage() {
+  globals.allowDialogueFromBoss = false;
+  After(tweenId, kBossImageDelay, [this] { ShowOutcome(); });
 }
 
 void GameOverMobile::ShowOutcome() { ScaleTo(outcomePicture, 1, kPopSeconds).Ease(kOutBack).Play(tweenId); }
@@ -128,10 +139,12 @@ void GameOverMobile::ChestButtonCall() {
   PayReward();
   if (const int coinsAfter = Save().coins; coinsAfter > coinsBefore) {
     coin->Play("coin", kLoop);
-    After(tweenId, 0.95f, [=, this] { SetCoinsLabel(coinsBefore, coinsAfter); });
+    After(tweenId, kCoinCountDelay, [=, this] { SetCoinsLabel(coinsBefore, coinsAfter); });
   }
-  if (RewardAt(globals.gameModeType, Mission().rewardInXp) > 0)
-    After(tweenId, 0.9f, [this] { xpbar->StartUpdateBar(); });
+  if (RewardAt(globals.gameModeType, Mission().rewardInXp) > 0) {
+    xpbar->GetLabel()->color = kBlack;
+    After(tweenId, kXpRefreshDelay, [this] { xpbar->StartUpdateBar(); });
+  }
 
   Sequence rest = After(tweenId, kRewardSeconds, [this] { sideKickUnlockManager->Show(); });
   if (!isBossMenu) rest.Then(ScaleTo(chestStage, 0, kChestShrinkSeconds)).Call([this] { ShowOutcome(); });

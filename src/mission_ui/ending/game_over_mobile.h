@@ -58,6 +58,7 @@ class GameOverMobile : public Component {
   void ShowFigures();
   void InitGameEnd();
   void ShowUnlocks();
+  void ShowBossImage();
   void ShowOutcome();
   void DropChest();
 

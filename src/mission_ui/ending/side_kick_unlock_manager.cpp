@@ -32,7 +32,7 @@ void SideKickUnlockManager::Show() {
   const std::string entry = Numbered("Gun", sideKickToUnlock);
   heading->SetText(MenuText("UnlockScene", "sideKickUnlockedTitle"));
   description->SetText(Design().GetTextData("ShopData")[keys::kCategory5][entry].Text("Label"));
-  Present(Design().GetShop()[keys::kCategory5][entry].Text("ImagePath"), kRevealSeconds);
+  Init(Design().GetShop()[keys::kCategory5][entry].Text("ImagePath"), kRevealSeconds);
   PlaySound(AudioType::Menu, "sidekickUnlock");
   if (Save().currentMission != kIslandRisesMission) FadeTo(blackOverlay, 1, kFadeSeconds).Play(tweenId);
 }

@@ -42,7 +42,7 @@ void UnlockCard::Build() {
   inputActions.OnPress("Cancel", [this] { Dismiss(); });
 }
 
-void UnlockCard::Present(std::string_view icon, float secondsUntilReady) {
+void UnlockCard::Init(std::string_view icon, float secondsUntilReady) {
   SetActive(true);
   inputActions.EnableExclusive();
   allowTouch = false;

@@ -23,7 +23,7 @@ class UnlockCard : public Component {
   /// Fills the card's own object.
   void Build();
   /// `icon` is a picture of "item_icons"; an unknown one leaves the picture as it was.
-  void Present(std::string_view icon, float secondsUntilReady);
+  void Init(std::string_view icon, float secondsUntilReady);
   /// Fades the card away, and then calls.
   void FadeOut(Callback done);
   virtual void ExitCallback() = 0;

@@ -23,12 +23,16 @@ UnlockItem& UnlockItem::Create(ObjectRef parent) {
 
 void UnlockItem::Show(std::string_view type, const PList& table) {
   const PList& entry = table[type];
-  heading->SetText(entry.Text("heading"));
-  description->SetText(type == "DASH" ? MenuText("UnlockScene", "dashDescriptioniOS") : entry.Text("description"));
+  ProceedUnlock(type, entry);
   const std::string_view imageString = entry.Text("imageName");
-  Present(imageString.substr(0, imageString.find('.')), kReadySeconds);
+  Init(imageString.substr(0, imageString.find('.')), kReadySeconds);
   After(tweenId, 0.15f, [] { PlaySound(AudioType::Menu, "sidekickUnlock"); });
   After(tweenId, 0.75f, [] { PlaySound(AudioType::Menu, "boss_unlock"); });
+}
+
+void UnlockItem::ProceedUnlock(std::string_view type, const PList& entry) {
+  heading->SetText(entry.Text("heading"));
+  description->SetText(type == "DASH" ? MenuText("UnlockScene", "dashDescriptioniOS") : entry.Text("description"));
 }
 
 void UnlockItem::ExitCallback() {
@@ -46,8 +50,10 @@ UnlockManager& UnlockManager::Create(ObjectRef parent) {
 void UnlockManager::Show() {
   if (IsActive() || Save().missionsCompleted >= Save().currentMission) return;
   MainMap = Design().GetMissions(Save().currentMission).FindDict("Unlock");
-  if (!MainMap) return;
+  if (MainMap) Init();
+}
 
+void UnlockManager::Init() {
   SetActive(true);
   FadeTo(blackOverlay, 1, kDimSeconds).Play(tweenId);
   currentItem = 0;

@@ -15,6 +15,7 @@ class UnlockItem : public UnlockCard {
   void Show(std::string_view type, const PList& table);
 
  private:
+  void ProceedUnlock(std::string_view type, const PList& entry);
   void ExitCallback() override;
 };
 
@@ -27,6 +28,7 @@ class UnlockManager : public Component {
   void Show();
 
  private:
+  void Init();
   void UnlockItemNow();
 
   Image* blackOverlay = nullptr;

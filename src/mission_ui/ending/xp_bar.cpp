@@ -31,12 +31,13 @@ void XPBar::FadeXpBar(float alpha, float seconds) { FadeTo(group, alpha, seconds
 void XPBar::StartUpdateBar() {
   if (refresh.IsPlaying()) return;
   refresh = Every(*this, 0, kRefreshPeriod, [this] { UpdateBar(); });
-  LevelUp();
+  UpdateBar();
 }
 
 void XPBar::UpdateBar() {
   xpSliderFill->fillAmount = Save().XpFraction();
   levelLabel->SetText(Format("{} {}", MenuText("ShopScene", "level"), Save().playerLevel));
+  levelLabel->color = kWhite;
   if (Save().playerXP == Save().xpRequiredThisLevel) refresh.Kill();
 }
 

@@ -13,9 +13,12 @@ constexpr int kChangeTrack = 2;
 constexpr int kGlowTrack = 3;
 constexpr std::string_view kBar = "healthBarPath";
 
-/// At (0, 0) a bar lies in the second row; the first row is this far above.
-constexpr float kFirstRowY = 88;
-constexpr float kAboveTheEdgeY = 220;
+/// Small, since some bosses fly along the top edge.
+constexpr float kBarScale = 0.66f;
+/// At (0, 0) a bar has its medallion here, in the second row; the first row is `kFirstRowY` above.
+constexpr Vec2 kMedallion{-40, -100};
+constexpr float kFirstRowY = 62;
+constexpr float kAboveTheEdgeY = 150;
 constexpr float kEntrySeconds = 0.6f;
 
 struct BossSkin {
@@ -48,7 +51,8 @@ BossHud& BossHud::Create(ObjectRef canvas) {
   Box face = portraits::Face({}, 60, {}).At({0, -2});
   Box("Bar")
       .In(box)
-      .At({-60, -146})
+      .At(kMedallion)
+      .Scale(kBarScale)
       .Children({
           Box("Glow").Rig("boss_bar").As(bar.bossHudGlow),
           Box("Frame").Rig("boss_bar").As(bar._mainHud),

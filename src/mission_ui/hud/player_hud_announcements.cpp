@@ -102,8 +102,8 @@ void PlayerHud::PlayHeartAddAnim() {
       .Call([this] { UpdateHearts(); })
       .Then(ScaleTo(heartIcon, 1, 0.1f))
       .Wait(1)
-      .Then(MoveLocalTo(heartIcon, {}, 0.5f).Ease(kInOutBack))
-      .With(ScaleTo(heartIcon, 0, 0.5f).Ease(kInOutCubic));
+      .Then(MoveLocalTo(heartIcon, {}, 0.5f).Ease(kInOutBack));
+  Sequence(heartAnimId).Wait(2.4f).Then(ScaleTo(heartIcon, 0, 0.5f).Ease(kInOutCubic));
 }
 
 }  // namespace ww

@@ -9,6 +9,8 @@ namespace ww {
 namespace {
 
 constexpr float kOffScreenX = -440;
+/// Small enough to leave most of the top edge to whatever flies there.
+constexpr float kGaugesScale = 0.78f;
 constexpr int kBeforeTheDirector = -10;
 
 // These follow the drawing "hud_frame.svg", whose top left corner is the origin.
@@ -32,10 +34,10 @@ Box Dial(float size, Color color, Image*& fill) {
 
 PlayerHud& PlayerHud::Create(ObjectRef canvas, std::function<void()> onPause) {
   Assembly assembly;
-  Box frame = Box("PlayerHud").In(canvas).At(anchor::kTopLeft, {kOffScreenX, -8}).With<PlayerHud>();
+  Box frame = Box("PlayerHud").In(canvas).At(anchor::kTopLeft, {kOffScreenX, -5}).With<PlayerHud>();
   PlayerHud& hud = frame.Get<PlayerHud>();
   hud.executionOrder = kBeforeTheDirector;
-  frame.Children({hud.BuildGauges().At({8, 0}).Children({hud.BuildSpecial().At({303, -49})})});
+  frame.Children({hud.BuildGauges().At({5, 0}).Scale(kGaugesScale).Children({hud.BuildSpecial().At({303, -49})})});
 
   Box::Of(canvas).Children({
       hud.BuildProgress(),

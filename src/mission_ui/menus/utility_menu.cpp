@@ -17,6 +17,7 @@ namespace {
 constexpr float kOverlayAlpha = 100.0f / 255;
 constexpr float kCloseUpZoom = -200_pt;
 constexpr float kSlowMotion = 0.1f;
+constexpr float kTakeOffZoomSeconds = 0.001f;
 constexpr float kOverlayFadeSeconds = 0.35f;
 constexpr float kSlideSeconds = 0.15f;
 constexpr Vec2 kBelowTheScreen{0, -500};
@@ -64,8 +65,8 @@ void UtilityMenu::CreateDifficultyButtons() {
     button.defaultLabel->SetText(MenuText("MissionInfoMenu", name));
     button.defaultAction = [this, difficulty] { Choose(difficulty); };
     button.hoverAction = [this, index] { Select(index); };
-    button.object.GetInChildren<DifficultyRewardStats>()->Init(1, RewardAt(difficulty, Mission().rewardInCoins),
-                                                               RewardAt(difficulty, Mission().rewardInXp));
+    button.object.GetInChildren<DifficultyRewardStats>()->Create(1, RewardAt(difficulty, Mission().rewardInCoins),
+                                                                 RewardAt(difficulty, Mission().rewardInXp));
     if (!GetInput().ActivePad()) button.skeletonObject->Play("animation", kLoop);
     startingButtons.push_back(&button);
   }
@@ -102,7 +103,7 @@ void UtilityMenu::OnExitButtonCallBack() {
   if (std::exchange(isExit, true)) return;
   inputActions.Disable();
   globals.canGenerateLightening = true;
-  globals.zoomInForSec = 0.001f;
+  globals.zoomInForSec = kTakeOffZoomSeconds;
   FadeTo(blackOverlay, 0, kOverlayFadeSeconds).Play().Call([this] { blackOverlay->SetActive(false); }).Unscaled();
   MoveLocalTo(object, kBelowTheScreen, kSlideSeconds).Ease(kOutExpo).Play().Unscaled().Call([this] {
     Plane().skeletonAnimation->timeScale = Design().GetPlayerData()["Stats"]["timeScale"].Float("value");

@@ -13,6 +13,7 @@ class CustomButton;
 class DifficultyRewardStats : public Component {
  public:
   static Box Build();
+  void Create(int difficultyType, int coins, int xp) { Init(difficultyType, coins, xp); }
   void Init(int difficultyType, int coins, int xp);
 
   int currentDifficulty = 0;

@@ -7,6 +7,7 @@ namespace ww {
 namespace {
 
 constexpr float kCardSpacing = 250;
+constexpr float kRaysSpeed = 2.0f / 3;
 
 Box DifficultyCard(std::string_view skin, Color color) {
   Box card = Box(skin).Size({216, 240}).With<CustomButton>();
@@ -81,6 +82,7 @@ UtilityMenu& UtilityMenu::Create(ObjectRef canvas) {
   menu.title = heading.Get().GetInChildren<Label>();
   Box rays = Box("Rays").Scale(1.4f).Rig("rays", "levelUp3").As(menu.rays);
   rays.Get<Skeleton>().unscaledTime = true;
+  rays.Get<Skeleton>().timeScale = kRaysSpeed;
   Box mentor = portraits::Face(portraits::kMerlin, 106).At({0, 50});
   mentor.Get().GetInChildren<Skeleton>()->unscaledTime = true;
 

@@ -173,7 +173,7 @@ void ControlsTutorialManager::CreateMovementControls() {
   Raise({events::kEnableMovement, events::kHideShootButton});
   InputController::instance->SetDash(false);
   InputController::instance->SetSpecialAbility(false);
-  if (!globals.isJoystickConnected) Raise({events::kShowMovementDpad});
+  RaiseUnlessPad({events::kShowMovementDpad});
 }
 
 void ControlsTutorialManager::CreateJoystickFirebutton() {

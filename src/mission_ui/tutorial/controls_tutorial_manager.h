@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -55,7 +54,12 @@ class ControlsTutorialManager : public Component {
 
  private:
   static constexpr float kBrightenSeconds = 0.5f;
-  using Sidekicks = std::array<Handle<Sidekick>, 3>;
+
+  struct Sidekicks {
+    Handle<Sidekick> zidEdaru;
+    Handle<Sidekick> rocketeer;
+    Handle<Sidekick> strummel;
+  };
 
   void Update() override;
   void LateUpdate() override;

@@ -19,6 +19,7 @@ namespace {
 using Hint = TutorialDialogue::TutorialDialogueState;
 
 constexpr float kDimmed = 0.3f;
+constexpr float kDarkened = 0.6f;
 constexpr float kDimSeconds = 0.2f;
 constexpr float kArenaHalfWidth = 1400_pt;
 constexpr float kWideZoom = 700_pt;
@@ -28,6 +29,7 @@ constexpr float kPracticePlaneInterval = 0.75f;
 constexpr float kRegenBoost = 5;
 /// How long the lesson in mending lasts when there is nothing to mend.
 constexpr float kRegenReadingSeconds = 5.5f;
+constexpr float kEntranceInterval = 0.15f;
 /// Enough for berserk mode, with three to spare.
 constexpr int kBalloonOrbs = 13;
 
@@ -51,6 +53,12 @@ void SpawnPracticePlane() {
   plane->stats.SetFullHealth(plane->stats.health * 0.25f);
   plane->stats.attack *= 2;
   plane->stats.bulletDamage *= 2.5f;
+}
+
+Sidekick* SpawnHidden(SidekickType type) {
+  Sidekick* sidekick = Director().SpawnSidekick(type);
+  if (sidekick) sidekick->SetActive(false);
+  return sidekick;
 }
 
 void SpawnOrbBalloon() {
@@ -143,7 +151,7 @@ void ControlsTutorialManager::TeachShooting() {
   Plane().playerMovement->acceleration = {};
   Raise({events::kHideMovementDpad, events::kDisableMovement});
   CreateJoystickFirebutton();
-  LaterInThisStep(1, [] { RaiseUnlessPad({events::kShowShootButton}); });
+  Later(1, [] { RaiseUnlessPad({events::kShowShootButton}); });
 }
 
 void ControlsTutorialManager::CelebrateTower() {
@@ -155,7 +163,7 @@ void ControlsTutorialManager::CelebrateTower() {
   InputController::instance->enemyTarget->SetActive(false);
 
   Later(1, [this] { td->ShowDialogueWithState(Hint::Building_Destroyed); });
-  LaterInThisStep(2, [this] {
+  Later(2, [this] {
     Plane().TurnOnBoost(true, true);
     LevelPlane(1);
     MoveBy(Plane(), {0.3f, 0.2f}, 1).Ease(kInOutSine).Play(Plane().tweenId).Call([] {
@@ -224,13 +232,10 @@ void ControlsTutorialManager::SummonSidekicks() {
   globals.unlockTapShoot = false;
   SetTimeScale(0.3f);
 
-  const Sidekicks sidekicks = {Director().SpawnSidekick(SidekickType::ZidEdaru),
-                               Director().SpawnSidekick(SidekickType::Rockem),
-                               Director().SpawnSidekick(SidekickType::Strummel)};
-  for (Sidekick* sidekick : sidekicks) {
-    if (sidekick) sidekick->SetActive(false);
-  }
-  LaterInThisStep(0.3f, [this] { LevelPlane(0.5f); });
+  const Sidekicks sidekicks = {.zidEdaru = SpawnHidden(SidekickType::ZidEdaru),
+                               .rocketeer = SpawnHidden(SidekickType::Rockem),
+                               .strummel = SpawnHidden(SidekickType::Strummel)};
+  Later(0.3f, [this] { LevelPlane(0.5f); });
   Later(0.45f, [this, sidekicks] { IntroduceSidekicks(sidekicks); });
   Raise({events::kEnableShooting});
   LaterInThisStep(12, [this] { td->HideDialogue(); });
@@ -241,10 +246,17 @@ void ControlsTutorialManager::IntroduceSidekicks(const Sidekicks& sidekicks) {
   Plane().stats.consumption = 1;
   globals.zoomInForSec = 1.5f;
   globals.allowSidekickShoot = true;
-  Sequence entrance(schedulerId);
-  for (const Handle<Sidekick>& sidekick : sidekicks) entrance.Call([sidekick] { InitSideKick(sidekick); }).Wait(0.15f);
-  entrance.Call([] { globals.ftuxSidekicksSpawned = true; })
-      .Wait(0.3f)
+  InitSideKick(sidekicks.zidEdaru);
+  Sequence(schedulerId)
+      .Wait(kEntranceInterval)
+      .Call([sidekicks] { InitSideKick(sidekicks.rocketeer); })
+      .Wait(kEntranceInterval)
+      .Call([sidekicks] {
+        InitSideKick(sidekicks.strummel);
+        globals.ftuxSidekicksSpawned = true;
+        CloseWallsAroundPlane();
+      })
+      .Wait(0.45f)
       .Call([this] {
         globals.canRegenerateHealth = true;
         SetTimeScale(1);
@@ -276,7 +288,7 @@ void ControlsTutorialManager::InitSideKick(Sidekick* sidekick) {
 }
 
 void ControlsTutorialManager::ReleaseSidekicks(const Sidekicks& sidekicks) {
-  for (Sidekick* sidekick : sidekicks) {
+  for (Sidekick* sidekick : {sidekicks.rocketeer, sidekicks.zidEdaru, sidekicks.strummel}) {
     if (sidekick) sidekick->StartSidekick();
   }
   globals.updateCameraZValueForSidekicks = false;
@@ -342,7 +354,7 @@ void ControlsTutorialManager::TeachBerserk() {
   if (std::exchange(globals.canBerserk, true)) return;
   globals.canProceedInEnemyFactory = false;
   td->ShowDialogueWithState(Hint::Enter_Berserk_Mode);
-  FadeOverlay(2 * kDimmed, kDimSeconds);
+  FadeOverlay(kDarkened, kDimSeconds).Unscaled(false);
   LaterInThisStep(1, [] { SetTimeScale(0.7f); });
 }
 
