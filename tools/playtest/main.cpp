@@ -69,6 +69,7 @@ void AddCommands(CLI::App& app, Arguments& given, Command& chosen) {
       ->add_option("--minutes", given.minutes, "Of game time")
       ->required();
   add("content", "Load all content and check its references and rules", CheckContent);
+  add("tour", "Save a picture of every screen", TakeTour)->needs(app.get_option("--shots"));
   add("rig", "Draw a sheet of a rig or of a file of pictures",
       [&](Session& s) {
         SaveRigSheets(World::Current(), given.rig, s.options.shots);

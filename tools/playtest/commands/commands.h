@@ -23,4 +23,7 @@ Result PlayMonkey(Session& session, float minutes);
 /// Prints a line for each fault in the lists, presets, templates, rigs, pictures and sounds.
 Result CheckContent(Session& session);
 
+/// Opens every screen, tab and pop-up, and saves a picture of each.
+Result TakeTour(Session& session);
+
 }  // namespace ww

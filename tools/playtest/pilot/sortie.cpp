@@ -65,15 +65,15 @@ void ChooseDifficulty(Hands& hands, const UtilityMenu& menu) {
   hands.Confirm();
 }
 
+bool IsOver() { return !GameManager::instance || Director().gameOverMenu->gameOverMobile->IsActive(); }
+
+}  // namespace
+
 bool IsSomeoneTalking() {
   bool talking = false;
   ForEachRunning<Dialogue>([&](const Dialogue& box) { talking |= box.IsOpen(); }, *Director().dialoguesPanelTransform);
   return talking;
 }
-
-bool IsOver() { return !GameManager::instance || Director().gameOverMenu->gameOverMobile->IsActive(); }
-
-}  // namespace
 
 Result FlySortie(Hands& hands, const std::function<bool()>& isEnough) {
   Session& session = hands.session;

@@ -11,4 +11,7 @@ namespace ww {
 /// Throws `Stuck` after three minutes without progress.
 Result FlySortie(Hands& hands, const std::function<bool()>& isEnough = {});
 
+/// Whether a line of dialogue is waiting to be dismissed.
+bool IsSomeoneTalking();
+
 }  // namespace ww
