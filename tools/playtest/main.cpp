@@ -36,6 +36,7 @@ void AddOptions(CLI::App& app, Options& options) {
   app.add_flag("--no-assist", options.noAssist, "Switch assist mode off");
   app.add_flag("--idle", options.idle, "Hands off once play starts");
   app.add_option("--data-dir", options.dataDir, "Another copy of data/")->check(CLI::ExistingDirectory);
+  app.add_option("--baked-dir", options.bakedDir, "Another set of baked assets")->check(CLI::ExistingDirectory);
   app.add_option("--shots", options.shots, "The folder for pictures");
   app.add_option("--every", options.every, "Seconds between pictures")->needs("--shots");
   app.add_option_function<std::string>("--size", setSize, "The screen, as WxH");

@@ -21,6 +21,7 @@ struct Options {
   /// Draws every step, for timing.
   bool draw = false;
   std::string dataDir = DefaultDataDir();
+  std::string bakedDir = DefaultBakedDir();
   /// The folder for pictures, and the seconds between them.
   std::string shots;
   float every = 0;

@@ -22,7 +22,7 @@ SideMenuController& SideMenuController::Create(ObjectRef canvas) {
       panel.NumberRibbon(300).At(anchor::kTop, {0, -6}),
       CloseButton([&panel] { panel.CloseButtonCall(); }).At(anchor::kTopLeft, {14, -12}),
       panel.PictureFrame().At({0, 150}).Scale(0.7f),
-      panel.NameLabel({350, 38}, Align::kCentre).At({0, 36}),
+      panel.NameLabel({320, 38}, Align::kCentre).At({0, 36}),
       panel.DescriptionLabel({350, 76}, Align::kCentre).At({0, -24}),
       panel.UnlockSlots().At({-134, -128}),
       Named("Play", kit::PushButton({.text = MenuText("MissionInfoMenu", "playButton"),

@@ -50,8 +50,8 @@ QuarterManager& QuarterManager::Create(ObjectRef canvas, Shop& shop, SidekicksPa
                   .At({0, -156})
                   .As(panel.signedOutContainer)
                   .Children({
-                      kit::Text(ShopText("quartersInfo"), theme::Prose(22, theme::kCream, Align::kLeft), {340, 60})
-                          .At({-104, 0}),
+                      kit::Text(ShopText("quartersInfo"), theme::Prose(22, theme::kCream, Align::kLeft), {300, 60})
+                          .At({-124, 0}),
                       Named("SignIn", kit::PushButton({.text = ShopText("signIn"),
                                                        .action = [&panel] { panel.service->SignIn(panel); }}))
                           .At({176, 0})

@@ -53,10 +53,10 @@ Box SidekicksPanel::SmallCard(SidekickType kind, Object& stage) {
   button.skeleton = &stage.AddChild<Skeleton>("Sidekick", Sidekick::RigOf(kind));
   button.skeleton->SetActive(false);
 
-  const Callback show = [this, kind] { SetSidekick(kind); };
+  const Callback select = [&button] { NavigationButton::StartAt(*button.node); };
   Box card = Box(keys::Item(kind)).At({(static_cast<float>(index) - 2.5f) * kCardPitch, -206}).Size({134, 150});
-  Navigable(card.Image("kit/card", CardColor(kind)).As(button.card).OnClick(show), button.node);
-  button.node->onSelect = show;
+  Navigable(card.Image("kit/card", CardColor(kind)).As(button.card).OnClick(select), button.node);
+  button.node->onSelect = [this, kind] { SetSidekick(kind); };
   button.node->onSubmit = [this, kind] { kind == currentSidekick ? Submit() : SetSidekick(kind); };
   return card.Children({
       kit::Icon(ItemIcon(keys::Item(kind)), 104).At({0, 15}).As(button.portrait),

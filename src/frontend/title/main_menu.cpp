@@ -15,6 +15,8 @@ namespace {
 constexpr int kCoinsInPlaceOfDebt = 1000;
 constexpr Vec2 kTitleScale{0.55f, 0.55f};
 constexpr Vec2 kWideTitleScale{0.65f, 0.6f};
+/// At that scale the ears over the name would leave the screen.
+constexpr float kWideTitleDrop = 28;
 /// The part of the title's drawing that may be seen, in its own units.
 constexpr Vec2 kTitleSize{2200, 1320};
 
@@ -63,7 +65,9 @@ void MainMenu::Update() {
 
 void MainMenu::FitTitle() {
   const Vec2 canvas = Canvas::Size();
-  const Vec2 scale = canvas.x >= 2 * canvas.y ? kWideTitleScale : kTitleScale;
+  const bool isWide = canvas.x >= 2 * canvas.y;
+  const Vec2 scale = isWide ? kWideTitleScale : kTitleScale;
+  titleSkeleton->object.SetLocalY(isWide ? -kWideTitleDrop : 0);
   // Beyond 4:3 and 21:9 the picture must grow to leave no bare edge.
   const Vec2 shown = kTitleSize * scale;
   titleSkeleton->object.SetScale(scale * std::max({1.0f, canvas.x / shown.x, canvas.y / shown.y}));

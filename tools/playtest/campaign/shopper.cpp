@@ -112,9 +112,9 @@ void FetchGear(Hands& hands, const Wish& wish) {
 
 void FetchSidekick(Hands& hands, const Wish& wish) {
   if (!FindControl("ToShop")) Choose(hands, kShelves[kSidekicks].tab);
-  // A finger puts the card on show, and then presses the button under it. Submit on the card does both.
+  // Keys and pads stay on the card, where Submit stands for the button under it.
   const std::string_view card = keys::kSidekicks[wish.item];
-  if (CanPoint(hands)) Choose(hands, card);
+  Pick(hands, card);
   if (wish.cost > 0) return Pay(hands, CanPoint(hands) ? "BuySidekick" : card, wish);
   Choose(hands, CanPoint(hands) ? "EquipSidekick" : card);
 }

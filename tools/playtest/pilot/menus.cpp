@@ -100,6 +100,12 @@ void Choose(Hands& hands, const Object& control) {
   hands.session.Wait(kSettleSeconds);
 }
 
+void Pick(Hands& hands, std::string_view name) {
+  if (CanPoint(hands)) return Choose(hands, name);
+  Select(hands, AwaitControl(hands.session, name));
+  hands.session.Wait(kSettleSeconds);
+}
+
 void LeaveBy(Hands& hands, std::string_view name) { LeaveBy(hands, AwaitControl(hands.session, name)); }
 
 void LeaveBy(Hands& hands, const Object& control) {

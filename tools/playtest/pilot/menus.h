@@ -11,6 +11,8 @@ namespace ww {
 /// Waits for the control of that name, and presses it.
 void Choose(Hands& hands, std::string_view name);
 void Choose(Hands& hands, const Object& control);
+/// Brings the pointer down on it, or the selection to it.
+void Pick(Hands& hands, std::string_view name);
 /// Presses a control that leaves the scene, and waits for the next one.
 void LeaveBy(Hands& hands, std::string_view name);
 void LeaveBy(Hands& hands, const Object& control);

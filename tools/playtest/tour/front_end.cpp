@@ -102,11 +102,14 @@ void ShowShopLesson(Guide& guide) {
 void ShowShop(Guide& guide) {
   guide.Begin(kMidCampaign);
   Save().coins = kFullPurse;
+  // Whatever the preset holds, these two are for sale.
+  for (std::string_view key : {keys::kCategory1, keys::kCategory2}) Saved().SetInt(key, 0);
+  for (std::string_view item : {"LASER", "BACKFIRE"}) Saved().SetInt(item, 0);
   guide.Enter(kShopScene);
   guide.Snap("shop");
   guide.Visit("shop-front-gun", {"WARMACHINE"});
   guide.Visit("shop-sell", {"Sell"});
-  guide.Visit("shop-buy", {"No", "DEATOMIZER", "Buy"});
+  guide.Visit("shop-buy", {"No", "LASER", "Buy"});
   guide.Visit("shop-bought", {"Yes"});
   guide.Visit("shop-rear-gun", {"RearGunsTab", "BACKFIRE"});
   guide.Visit("shop-plane", {"PlanesTab", "TheSuperSonic"});
@@ -125,7 +128,8 @@ void ShowShop(Guide& guide) {
   Close(guide.hands, quarters);
 
   guide.Visit("sidekicks", {"SidekicksTab"});
-  guide.Visit("sidekicks-on-offer", {"Strummel"});
+  Pick(guide.hands, "Strummel");
+  guide.Snap("sidekicks-on-offer");
 }
 
 void ShowSurvivalMenu(Guide& guide) {
