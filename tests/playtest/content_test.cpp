@@ -85,7 +85,7 @@ TEST(Content, ARigThatLacksWhatPlayNeedsIsNamed) {
   // The engine's own test rig asks for things that it does not have.
   const ScratchFolder baked;
   using enum std::filesystem::copy_options;
-  std::filesystem::copy(DefaultBakedDir(), baked.path, recursive | create_symlinks);
+  std::filesystem::copy(DefaultBakedDir(), baked.path, recursive);
   std::filesystem::copy(WW_TEST_BAKED_DIR, baked.path, recursive | skip_existing);
   const Outcome outcome = Playtest("content --baked-dir " + Quoted(baked.path));
   EXPECT_EQ(outcome.result, "failed");

@@ -36,7 +36,7 @@ bool IsBossFar() {
 
 DashPrompt& DashPrompt::Create(ObjectRef parent) {
   Assembly assembly;
-  Box box = Box("DashPrompt").In(parent).At(anchor::kBottom, {0, 136}).With<DashPrompt>();
+  Box box = Box("DashPrompt").In(parent).At(anchor::kBottom, {0, 190}).With<DashPrompt>();
   DashPrompt& prompt = box.Get<DashPrompt>();
   Box("Prompt")
       .In(box)

@@ -137,12 +137,12 @@ bool IsAgainstTheClock() {
   return type == MissionType::SaveBuilding || type == MissionType::SaveBuildingFromBalloon;
 }
 
-bool IsToldToDash() { return Saved().GetInt(keys::kDashTutorial2) != 0; }
-
 /// A switch that turns on below one level and off above another.
 void Latch(bool& on, float level, float from, float until) { on = level < (on ? until : from); }
 
 }  // namespace
+
+bool IsToldToDash() { return Saved().GetInt(keys::kDashTutorial2) != 0; }
 
 Controls Autopilot::Fly() {
   // The buttons are tapped, not held.

@@ -54,4 +54,7 @@ class Autopilot {
   bool healing = false;
 };
 
+/// The dash lesson all but stops time until it is obeyed.
+bool IsToldToDash();
+
 }  // namespace ww

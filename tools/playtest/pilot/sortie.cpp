@@ -94,7 +94,7 @@ Result FlySortie(Hands& hands, const std::function<bool()>& isEnough) {
       hands.Confirm();
     } else if (Director().utilityMenu->IsActive() && !Director().eFactory) {
       ChooseDifficulty(hands, *Director().utilityMenu);
-    } else if (session.options.idle || globals.isMissionComplete || globals.isMissionFailed) {
+    } else if ((session.options.idle && !IsToldToDash()) || globals.isMissionComplete || globals.isMissionFailed) {
       hands.LetGo();
     } else {
       hands.Fly(autopilot.Fly());

@@ -52,6 +52,7 @@ void SnapDialogue(Guide& guide, std::string_view name) {
 
 GameOverMobile& EndScreen() { return *Director().gameOverMenu->gameOverMobile; }
 
+/// Dismisses any last words on the way.
 void AwaitEndScreen(Guide& guide) { FlySortie(guide.hands); }
 
 void ShowLoss(Guide& guide, std::string_view name) {
@@ -87,7 +88,6 @@ void ShowWin(Guide& guide) {
   guide.Snap("difficulty");
   FlyFor(guide, 4);
   for (int kill = 0; kill < 4; ++kill) Director().playerHud->AddKillToComboManager();
-  Director().playerHud->UpdateSpecialBar(100);
   guide.Snap("hud", 0.4f);
   guide.hands.Pause();
   guide.Snap("pause");
@@ -152,7 +152,7 @@ void ShowBossFights(Guide& guide) {
 
   StartMission(guide, kDragonsMission);
   FlyFor(guide, 16);
-  guide.Snap("hud-two-bosses");
+  guide.Snap("hud-dragon");
 }
 
 void ShowDashPrompts(Guide& guide) {
