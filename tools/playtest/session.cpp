@@ -75,7 +75,10 @@ void Session::StartAfresh() {
 }
 
 void Session::Open() {
-  const GameOptions settings{.dataDir = options.dataDir, .bakedDir = options.bakedDir, .seed = options.seed + launches++, .screenSize = options.size};
+  const GameOptions settings{.dataDir = options.dataDir,
+                             .bakedDir = options.bakedDir,
+                             .seed = options.seed + launches++,
+                             .screenSize = options.size};
   game = std::make_unique<Game>(settings, store);
 }
 
