@@ -36,7 +36,7 @@ void EnemyFactory::Init() {
 
   if (_wInfo) {
     globals.totalEnemiesInCurrentWave = Wave(1).Int("EnemyCount");
-    Observer::RegisterCustomEvent(*this, events::kNewWave, [this] { Run(ChangeWave()); });
+    Observer::RegisterCustomEvent(*this, events::kNewWave, [this] { ChangeWave(); });
   }
   After(pendingSpawn, kOpeningDelay, [this] { CheckQueue(); });
 }
@@ -109,13 +109,19 @@ const PList& EnemyFactory::Wave(int number) const {
   return (*_wInfo)[Numbered("Wave", std::clamp(number, 1, _wInfo->Count()))];
 }
 
-Routine EnemyFactory::ChangeWave() {
+void EnemyFactory::ChangeWave() {
   // The heads-up display hears of a new wave first, and has already counted it.
   Save().coins += Wave(globals.survivalModeWaveCounter - 1).Int("RewardCoins");
-  co_await Seconds{kBreakBetweenWaves};
-  globals.totalEnemiesInCurrentWave = Wave(globals.survivalModeWaveCounter).Int("EnemyCount");
-  enemiesGeneratedInCurrentWave = 0;
-  SetTimerOnGeneration((*_eInfo)[Numbered("Enemy", _eCount % _eInfo->Count() + 1)]);
+  ScheduleFunction(kBreakBetweenWaves, [this] {
+    globals.totalEnemiesInCurrentWave = Wave(globals.survivalModeWaveCounter).Int("EnemyCount");
+    enemiesGeneratedInCurrentWave = 0;
+    SetTimerOnGeneration((*_eInfo)[Numbered("Enemy", _eCount % _eInfo->Count() + 1)]);
+  });
+}
+
+Routine EnemyFactory::RunAction(float delay, Callback action) {
+  co_await Seconds{delay};
+  if (action) action();
 }
 
 }  // namespace ww

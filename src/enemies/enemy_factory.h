@@ -18,6 +18,8 @@ class EnemyFactory : public Component {
   void Reset();
   /// Arms the next spawn, in place of any that is pending.
   void CheckQueue();
+  /// Calls back after the delay, unless the queue is switched off first.
+  void ScheduleFunction(float delay, Callback callBack) { Run(RunAction(delay, std::move(callBack))); }
 
   /// Clearing it directly lets a pending spawn go ahead.
   bool _isEnabled = true;
@@ -37,7 +39,8 @@ class EnemyFactory : public Component {
   void GenerateEnemy(const PList& entry);
   /// Waves beyond the table are like its last.
   const PList& Wave(int number) const;
-  Routine ChangeWave();
+  void ChangeWave();
+  static Routine RunAction(float delay, Callback action);
 
   PList queues;
   const PList* _wInfo = nullptr;

@@ -23,6 +23,10 @@ HealthBar& HealthBar::Create(ObjectRef parent, Vec2 localPosition, float scale, 
   return healthBar;
 }
 
+void HealthBar::DrawOverTheWater() {
+  for (Sprite* part : {object.Get<Sprite>(), bar}) part->sortingLayer = SortingLayer::kForeground;
+}
+
 void HealthBar::SetDisplayHealth(float percentage) { bar->object.SetScaleX(Clamp01(percentage) - kFillInset); }
 
 }  // namespace ww

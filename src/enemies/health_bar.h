@@ -14,6 +14,8 @@ class HealthBar : public Component {
 
   /// Takes the share of health that is left; more than 1 and less than 0 are clamped.
   void SetDisplayHealth(float percentage);
+  /// For a bar that hangs so low that the front of the water would hide it.
+  void DrawOverTheWater();
 
   /// The fill, whose x scale shows the health.
   Sprite* bar = nullptr;

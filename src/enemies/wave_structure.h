@@ -24,6 +24,8 @@ struct WaveStructure {
     bool generateAlert = false;
   };
 
+  static EnemyInfo createInfo() { return {}; }
+
   int enemyType = 0;
   EnemyInfo eInfo;
   DranvikInfo sInfo;

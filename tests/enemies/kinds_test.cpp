@@ -2,6 +2,7 @@
 #include "core/mission_manager.h"
 #include "core/physics_manager.h"
 #include "enemies/attacks/enemy_fire.h"
+#include "enemies/attacks/wind_up.h"
 #include "enemies/firing_range.h"
 #include "enemies/flyers/bomber_kitty.h"
 #include "enemies/flyers/bug_bot.h"
@@ -64,6 +65,20 @@ TEST(EnemyKinds, NoneMovesOrSpeedsUpWhileTheGameIsPaused) {
       places[pausedSteps > 0] = enemy.Position();
     }
     EXPECT_EQ(places[0], places[1]) << name;
+  }
+}
+
+TEST(EnemyKinds, ThoseThatFireOnATimerWindUpFirst) {
+  for (const char* type : {"HOLLISK", "SPIDERBULLET"}) {
+    SCOPED_TRACE(type);
+    FiringRange game;
+    const auto hasFired = [] { return !Pools().enemyBulletInUse.empty() || !Pools().enemyMissilesInUse.empty(); };
+    SpawnAsTheQueueDoes(type, 0);
+    const WindUp& windUp = *game.Find<WindUp>();
+    ASSERT_TRUE(game.WaitUntil([&] { return windUp.IsActive(); }));
+    EXPECT_FALSE(game.WaitUntil(hasFired, 0.6f));
+    EXPECT_TRUE(game.WaitUntil(hasFired, 0.6f));
+    EXPECT_FALSE(windUp.IsActive());
   }
 }
 

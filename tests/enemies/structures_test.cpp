@@ -12,6 +12,7 @@
 #include "enemies/structures/shielded_tower.h"
 #include "enemies/structures/stone_tower.h"
 #include "enemies/structures/turrets.h"
+#include "stage/bullet_effect.h"
 
 namespace ww {
 namespace {
@@ -75,6 +76,19 @@ TEST(Towers, AShieldSwallowsShotsUntilItsGeneratorDies) {
     Hits().Damage(tower, 100);
     EXPECT_EQ(tower.stats.health, 9900);
   }
+}
+
+TEST(ElectricTower, AnOrbImplodesOnThePlaneEvenAfterItsTowerHasFallen) {
+  FiringRange game;
+  Enemy& tower = PlaceObjective(MissionType::ElectricTower2);
+  Mission().missionType = MissionType::Boss;
+  ASSERT_TRUE(game.WaitUntil([] { return !Pools().enemyMissilesInUse.empty(); }));
+  game.Kill(tower);
+  game.Wait(1);
+  const BulletEffect& blast = *Pools().blastEffectList.FindFree();
+  ASSERT_TRUE(game.WaitUntil([] { return Pools().enemyMissilesInUse.empty(); }, 30));
+  EXPECT_TRUE(blast.IsActive());
+  EXPECT_LT(Distance(blast.Position(), FiringRange::kPlane), 1.5f);
 }
 
 TEST(StoneTower, LetsGoOfABallThatHitAndEndsTheRestWhenItFalls) {

@@ -127,9 +127,9 @@ WaterMissile* LaunchWaterMissile(const TorpedoToss& toss) {
   return missile;
 }
 
-bool BurnPlayer(float damage) {
+bool BurnPlayer(float damage, bool playHitSound) {
   if (DeltaTime() == 0 || !Plane().canHit) return false;
-  Plane().GotHit(damage);
+  Plane().GotHit(damage, playHitSound);
   return true;
 }
 

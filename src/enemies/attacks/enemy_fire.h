@@ -109,6 +109,6 @@ struct TorpedoToss {
 WaterMissile* LaunchWaterMissile(const TorpedoToss& toss);
 
 /// One frame's damage of a beam, a blade or a flame. False if the plane cannot be hit now, or the game is paused.
-bool BurnPlayer(float damage);
+bool BurnPlayer(float damage, bool playHitSound = false);
 
 }  // namespace ww

@@ -5,7 +5,7 @@
 namespace ww {
 namespace {
 constexpr int kSortingOrder = 1000;
-constexpr float kEmberSeconds = 0.5f;
+constexpr float kEmberSeconds = 1;
 
 // Each physics step of a drift.
 constexpr float kDriftStep = 5_pt;
@@ -14,7 +14,7 @@ constexpr float kBobDegrees = 1.5f;
 
 Particles& AddEmbers(Object& parent, Color hot, Color cold) {
   Particles& embers = parent.AddChild<Particles>("Trail", ParticleSettings{.picture = "enemy_shots/puff",
-                                                                           .perSecond = 24,
+                                                                           .perSecond = 18,
                                                                            .lifetime = {kEmberSeconds},
                                                                            .size = {0.6f, 1},
                                                                            .growth = 0.2f,
@@ -54,6 +54,10 @@ void Fireball::SetBlueFireBallTrail(Bullet& carrier, float rotation, std::string
 void Fireball::Ignite(Bullet& carrier, Particles& trail, float rotation, std::string_view animName, bool drifts) {
   trail.object.SetRotation(rotation);
   trail.SetActive(true);
+  SetEnabled(carrier, animName, drifts);
+}
+
+void Fireball::SetEnabled(Bullet& carrier, std::string_view animName, bool drifts) {
   SetActive(true);
   skeletonAnimation->Play(animName, kLoop);
   bullet = &carrier;

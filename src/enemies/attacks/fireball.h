@@ -17,6 +17,8 @@ class Fireball : public Component {
   /// bobbing up and down.
   void SetRedFireBallTrail(Bullet& carrier, float rotation, std::string_view animName, bool drifts);
   void SetBlueFireBallTrail(Bullet& carrier, float rotation, std::string_view animName, bool drifts);
+  /// The ball alone, without a trail.
+  void SetEnabled(Bullet& carrier, std::string_view animName, bool drifts);
   void ResetFireball();
 
   bool moveFireballLeft = false;

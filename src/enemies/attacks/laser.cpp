@@ -49,7 +49,7 @@ void Laser::SetLaserScale(float x, float y) {
 
 void Laser::SetLaserRotation(float rotation) {
   beamBone.SetRotation(rotation);
-  laser->FindBone("laserImpact").SetRotation(rotation);
+  GetImpactBone().SetRotation(rotation);
 }
 
 void Laser::Update() {

@@ -35,6 +35,8 @@ class Laser : public Component {
   /// Degrees from its object's +x.
   void SetLaserRotation(float rotation);
   float GetLaserRotation() const { return beamBone.Rotation(); }
+  Bone GetLaserBone() const { return beamBone; }
+  Bone GetImpactBone() const { return laser->FindBone("laserImpact"); }
 
   float damage = 1;
   Skeleton* laser = nullptr;

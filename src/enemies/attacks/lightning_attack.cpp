@@ -48,7 +48,7 @@ void LightningAttack::PlayLightningAnim() {
 }
 
 void LightningAttack::Update() {
-  if (lightning->IsActive() && std::abs(PlayerPosition().x - mainPosX) < kReach) BurnPlayer(kDamagePerFrame);
+  if (lightning->IsActive() && std::abs(PlayerPosition().x - mainPosX) < kReach) BurnPlayer(kDamagePerFrame, true);
 }
 
 void LightningAttack::LateUpdate() { SetPosition({mainPosX, (Globals::LOWERBOUNDARY + globals.UPPERBOUNDARY) / 2}); }

@@ -9,6 +9,7 @@ namespace ww {
 namespace {
 constexpr float kShareOfHealth = 0.25f;
 constexpr float kSpinDegreesPerSecond = 35;
+constexpr float kSpinSeconds = 100;
 constexpr float kFloatingDepth = 0.65f;
 constexpr int kOverTheWater = 10;
 }  // namespace
@@ -30,6 +31,7 @@ void Mine::Init() {
   damage = kShareOfHealth * Plane().stats.maxHealth;
   isDestructable = false;
   EnemyMissile::Init();
+  RotateBy(object, kSpinDegreesPerSecond * kSpinSeconds, kSpinSeconds).Ease(kLinear).Play(tweenId);
 }
 
 void Mine::Update() {
@@ -40,7 +42,6 @@ void Mine::Update() {
     gravity = std::max(gravity, 1.0f) + verticalAcceleration * step;
   }
   object.Translate({0, gravity * step});
-  object.Rotate(kSpinDegreesPerSecond * DeltaTime());
 }
 
 void Mine::ResetValues() {

@@ -12,6 +12,7 @@ class Mine : public EnemyMissile {
   static Mine& Create(ObjectRef parent);
 
   void Init() override;
+  void StopSpinning() { tweenId.Kill(); }
 
   /// 0 leaves it hanging where it was laid.
   float verticalAcceleration = kUsualAcceleration;

@@ -67,7 +67,7 @@ void ThunderAttack::SwitchOff() {
   schedulerId.Kill();
   warning = false;
   laserObj->SetIsActive(false);
-  endEffect->SetActive(false);
+  DeactivateZapperEffect();
 }
 
 void ThunderAttack::LateUpdate() {

@@ -22,6 +22,7 @@ class ThunderAttack : public Component {
   void RotateLightning(float time, float totalAngle);
   /// Also calls off a strike or a sweep that is under way.
   void SwitchOff();
+  void DeactivateZapperEffect() { endEffect->SetActive(false); }
   Laser& GetLaser() const { return *laserObj; }
 
   /// Its place in a fan of bolts 45 degrees apart. Set it before the rotation.

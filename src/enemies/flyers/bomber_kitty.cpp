@@ -64,8 +64,11 @@ void BomberKitty::Boss() {
 
   schedulerId.Kill();
   Every(schedulerId, kBossFirstBomb, kBossBombPeriod, [this] { Shoot(); });
-  Every(schedulerId, 0, kBossMoodSeconds,
-        [this] { enemySprite->Play(enemySprite->CurrentAnimation() == "flying2" ? "flying" : "flying2", kLoop); });
+  Every(schedulerId, 0, kBossMoodSeconds, [this] { ChangeAnimation(); });
+}
+
+void BomberKitty::ChangeAnimation() {
+  enemySprite->Play(enemySprite->CurrentAnimation() == "flying2" ? "flying" : "flying2", kLoop);
 }
 
 void BomberKitty::Tick() {

@@ -18,6 +18,7 @@ class BomberKitty : public Enemy {
  private:
   void SetUp() override;
   void Boss();
+  void ChangeAnimation();
   void Tick() override;
   void Shoot();
 

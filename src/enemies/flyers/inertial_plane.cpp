@@ -21,6 +21,7 @@ constexpr float kBraking = 0.4f;
 constexpr float kCoastingDrag = 0.99f;
 constexpr float kFastestSinkFactor = 1.5f;
 
+constexpr std::string_view kWingFiring = "shootEnemyPlane7";
 constexpr float kMuzzleOffset = 35_pt;
 /// In radians, which is how the bird's muzzle comes to sway round its body as it turns.
 constexpr float kMuzzlePhase = 45;
@@ -51,7 +52,7 @@ void InertialPlane::Aim() {
 
 void InertialPlane::Thrust() {
   const bool boostOn = DistanceSquared(Position(), PlayerPosition()) > kCoastingRangeSquared;
-  boost->SetActive(boostOn);
+  ActivateBoost(boostOn);
   object.Translate(velocity * kAgility * (kPointsPerFrame * DeltaTime()));
   if (boostOn) {
     Accelerate();
@@ -78,7 +79,7 @@ void InertialPlane::Accelerate() {
 DeathWing& DeathWing::Create() {
   Assembly assembly;
   DeathWing& plane = NewObject("DeathWing").Add<DeathWing>();
-  plane.BuildPlane({.rig = "death_wing", .firingAnimation = "shootEnemyPlane7", .overspeed = 8, .sink = 0.05f});
+  plane.BuildPlane({.rig = "death_wing", .firingAnimation = kWingFiring, .overspeed = 8, .sink = 0.05f});
   return plane;
 }
 
@@ -92,6 +93,7 @@ void DeathWing::SetUp() {
             .missileDamage = 150,
             .coinAwarded = 25,
             .turnSpeed = 100});
+  enemySprite->Play(kWingFiring, kLoop);
   OnAnimationEvent("shootleft", [this] { Shoot("rocketLeft"); });
   OnAnimationEvent("shootright", [this] { Shoot("rocketRight"); });
 }

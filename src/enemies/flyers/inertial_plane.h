@@ -7,6 +7,10 @@ namespace ww {
 /// A flyer with momentum. Far from the player it thrusts along its nose; near, it coasts and sinks. It keeps turning
 /// towards the player, and its firing animation plays while the player is ahead.
 class InertialPlane : public Enemy {
+ public:
+  void ActivateBoost(bool shown) { boost->SetActive(shown); }
+  Rect HitBounds() const override { return UsualHitBounds(); }
+
  protected:
   struct Model {
     std::string_view rig;
@@ -25,7 +29,6 @@ class InertialPlane : public Enemy {
 
   float speedLimit = 6;
   bool allowShooting = false;
-  Rect HitBounds() const override { return UsualHitBounds(); }
 
  private:
   void Accelerate();

@@ -66,10 +66,12 @@ void Fortress::SetUp() {
 }
 
 void Fortress::SpawnMines() const {
-  for (int mine = 0; mine < kMines; ++mine) {
-    const Vec2 place{Position().x + kFirstMine + kMineGap * static_cast<float>(mine),
+  for (int laid = 0; laid < kMines; ++laid) {
+    const Vec2 place{Position().x + kFirstMine + kMineGap * static_cast<float>(laid),
                      Globals::LOWERBOUNDARY + RandomRange(0, 0.3f)};
-    if (!LayMine({.from = place, .damage = 1200, .lifetime = 500})) return;
+    Mine* mine = LayMine({.from = place, .damage = 1200, .lifetime = 500});
+    if (!mine) return;
+    mine->StopSpinning();
   }
 }
 

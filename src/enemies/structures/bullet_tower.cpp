@@ -19,7 +19,7 @@ BulletTower& BulletTower::Create() {
   auto& tower = NewObject("BulletTower").Add<BulletTower>();
   tower.BuildTower("bullet_tower", 10.2f);
   tower.BuildShield();
-  tower.AddHiddenFlames({0, 0.9f}, 2.2f);
+  tower.AddHiddenFlames({0, -50_pt}, 3);
   return tower;
 }
 

@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/mission_manager.h"
 #include "enemies/attacks/enemy_fire.h"
+#include "enemies/attacks/wind_up.h"
 #include "enemies/steering.h"
 
 namespace ww {
@@ -13,6 +14,12 @@ constexpr float kSalvoPeriod = 3;
 constexpr float kTorpedoPeriod = 0.5f;
 constexpr float kTorpedoDamage = 35;
 constexpr float kDrifts[] = {1, 1.5f, 2};
+
+WindUp& AddWindUp(Skeleton& tower, std::string_view muzzle) {
+  WindUp& windUp = WindUp::Create(tower, {}, 0.8f);
+  windUp.object.Add<BoneFollower>(tower, muzzle);
+  return windUp;
+}
 }  // namespace
 
 struct ControlTower::Cannon {
@@ -31,6 +38,8 @@ ControlTower& ControlTower::Create(ObjectRef parent) {
   tower.AddHiddenFlames({0.4f, 2.8f}, 1.3f);
   tower.SetScale(kUsualScale);
   tower.explosionType = ExplosionTypeBuildingMission;
+  tower.leftWindUp = &AddWindUp(*tower.enemySprite, "cannon2");
+  tower.rightWindUp = &AddWindUp(*tower.enemySprite, "cannon1");
   return tower;
 }
 
@@ -46,13 +55,20 @@ void ControlTower::SetUp() {
   SetStats(values);
   StandAt(PlayerPosition().x + 5000_pt);
   AddMarkersShortly();
+  Every(schedulerId, kSalvoPeriod - WindUp::kSeconds, kSalvoPeriod, [this] { ShowWindUps(true); });
   Every(schedulerId, kSalvoPeriod, kSalvoPeriod, [this] { FireSalvoes(); });
   additionalOnDestroy.Listen(*this, Report);
+}
+
+void ControlTower::ShowWindUps(bool shown) {
+  leftWindUp->SetActive(shown && allowLeftCannon);
+  rightWindUp->SetActive(shown && allowRightCannon);
 }
 
 void ControlTower::FireSalvoes() {
   static constexpr Cannon kLeft{"cannon2", "fireLeft", 1, -1};
   static constexpr Cannon kRight{"cannon1", "fireRight", 2, 1};
+  ShowWindUps(false);
   if (!IsActive()) return;
   if (allowLeftCannon) Run(FireSalvo(&kLeft));
   if (allowRightCannon) Run(FireSalvo(&kRight));

@@ -4,6 +4,8 @@
 
 namespace ww {
 
+class WindUp;
+
 /// Lobs salvoes of torpedoes into the sea from a cannon on each side. Alone it is a mission; in a base, one point.
 class ControlTower : public Tower {
  public:
@@ -21,9 +23,14 @@ class ControlTower : public Tower {
   struct Cannon;
 
   void SetUp() override;
+  Vec2 FireBurstPoint() const override { return Position(); }
+  void ShowWindUps(bool shown);
   void FireSalvoes();
   Routine FireSalvo(const Cannon* cannon);
   static void Report();
+
+  WindUp* leftWindUp = nullptr;
+  WindUp* rightWindUp = nullptr;
 };
 
 }  // namespace ww

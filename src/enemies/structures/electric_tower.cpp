@@ -5,7 +5,9 @@
 #include "core/globals.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/thunder_attack.h"
+#include "enemies/attacks/wind_up.h"
 #include "enemies/structures/geysers.h"
+#include "player/weapons/bullet_impacts.h"
 
 namespace ww {
 namespace {
@@ -18,6 +20,7 @@ constexpr float kLowestRow = -675_pt;
 constexpr float kRowGap = 450_pt;
 constexpr float kBallRange = 4800_pt;
 
+constexpr Vec2 kOrbHatch{0, 200_pt};
 constexpr float kOrbPeriod = 6;
 constexpr float kOrbSeconds = 100;
 constexpr float kRingDegreesPerSecond = 800;
@@ -37,6 +40,7 @@ ElectricTower& ElectricTower::Create() {
   auto& tower = NewObject("ElectricTower").Add<ElectricTower>();
   tower.BuildTower("electric_tower", 7.6f);
   tower.explosionType = ExplosionTypeBuildingMission;
+  tower.orbWindUp = &WindUp::Create(tower, kOrbHatch, 1.8f);
   for (ThunderAttack*& thunder : tower.thunderAttack) {
     thunder = &ThunderAttack::Create(tower);
     // The bolts never go out, and would hide its face for the whole fight.
@@ -70,6 +74,7 @@ void ElectricTower::SetUp() {
   } else {
     enemySprite->SetSkin("orbs");
     Every(schedulerId, 0, kOrbPeriod, [this] { Shoot3(); });
+    Every(schedulerId, kOrbPeriod - WindUp::kSeconds, kOrbPeriod, [this] { orbWindUp->SetActive(true); });
     After(tweenId, kGeyserDelay, [this] { PlaceGeysers(); });
   }
 }
@@ -118,8 +123,9 @@ void ElectricTower::GenerateElectricBall(float height, float sideways) {
 }
 
 void ElectricTower::Shoot3() {
+  orbWindUp->SetActive(false);
   PlayThenLoop("Attack", "Idle");
-  HomingMissile* orb = LaunchHomingMissile({.from = Position() + Vec2{0, 200_pt},
+  HomingMissile* orb = LaunchHomingMissile({.from = Position() + kOrbHatch,
                                             .heading = 90,
                                             .damage = 300,
                                             .speed = 5.5f,
@@ -132,6 +138,8 @@ void ElectricTower::Shoot3() {
                                             .isDestructable = false});
   if (!orb) return;
   orb->DisableBoost();
+  orb->runsEndFuncWhenHit = true;
+  orb->endFunc = [orb] { ShowImplosion(orb->Position()); };
   Decorate(*orb, "structure_shots/orbit", kRingDegreesPerSecond);
   Decorate(*orb, "structure_shots/orbit", -kRingDegreesPerSecond).blend = Blend::kAdd;
   Decorate(*orb, "structure_shots/mineCore", 0).object.SetScale(1.5f);

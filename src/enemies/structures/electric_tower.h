@@ -8,6 +8,7 @@ namespace ww {
 
 class SuperGeyser;
 class ThunderAttack;
+class WindUp;
 
 /// Type 1 draws ever more lightning down on itself and sends walls of electric balls to both sides. Type 2 launches
 /// homing orbs and raises two super geysers, which outlive it.
@@ -36,6 +37,7 @@ class ElectricTower : public Tower {
   Type towerType = Type::kThunder;
   std::array<ThunderAttack*, 7> thunderAttack{};
   size_t thunderAttackCount = 0;
+  WindUp* orbWindUp = nullptr;
   /// Hidden children until they are placed.
   Handle<SuperGeyser> geyserLeft;
   Handle<SuperGeyser> geyserRight;

@@ -17,6 +17,8 @@ constexpr int kBurstBullets = 12;
 
 constexpr float kFirstRay = 0.1f;
 constexpr float kRayPeriod = 4;
+/// Next to nothing: it is the shove that matters.
+constexpr float kRayDamage = 1.9298879f;
 
 void Burst(const Bullet& column) {
   FireEnemyFan({.from = column.Position(),
@@ -112,7 +114,7 @@ void ElectricGeyser::Shoot() {
                                  .heading = 90,
                                  .range = 10000_pt,
                                  .seconds = 20,
-                                 .damage = 1.93f,
+                                 .damage = kRayDamage,
                                  .radius = 135_pt,
                                  .picture = "enemy_shots/ray",
                                  .impact = BulletType::EnemyBulletBlueExplosion,

@@ -15,6 +15,7 @@
 
 namespace ww {
 namespace {
+constexpr int kLaserBaseMission = 15;
 constexpr float kLessonX = 8000_pt;
 /// Where the plane is held for the shooting lesson, from the tower's foot.
 constexpr Vec2 kFiringPost{-700_pt, 550_pt};
@@ -45,6 +46,7 @@ void LaserTower::SetUp() {
 
 void LaserTower::SetUpAsLesson() {
   globals.zoomValueWhileGame = 200_pt;
+  isTutorialTower = true;
   _allowKillPoint = false;
   RemoveShield();
   StandAt(kLessonX);
@@ -54,6 +56,7 @@ void LaserTower::SetUpAsLesson() {
 
 void LaserTower::SetUpAsObjective() {
   globals.zoomValueWhileGame = 500_pt;
+  isLaserBase = Save().currentMission == kLaserBaseMission;
   TakeStand();
   enemySprite->Play("idleShield", kLoop);
   OnAnimationEvent("shoot", [this] { beamIsOn = true; });

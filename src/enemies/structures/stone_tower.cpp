@@ -17,6 +17,8 @@ constexpr int kBalls = 9;
 constexpr float kFanStep = 27;
 /// Each ball waits this much longer than the one before.
 constexpr float kBallLag = 0.05f;
+/// A thrown ball is small, but reaches as far as a gathered one; its aura shows how far.
+constexpr float kAuraScale = 2.2f;
 constexpr Vec2 kThrowPoint{0, 630_pt};
 constexpr Vec2 kGatherPoint{0, 800_pt};
 constexpr Vec2 kSightPoint{0, 200_pt};
@@ -89,10 +91,10 @@ void StoneTower::GenerateElectrictyBall(float heading) {
                                    .picture = "structure_shots/voltOrb",
                                    .scale = 0.7f,
                                    .impact = BulletType::EnemyBulletBlueExplosion,
-                                   .effect = &Pools().electricBallEffectList,
                                    .onEnd = forget});
   if (!ball) return;
   ball->SetSortingLayer(SortingLayer::kEnemies, 10);
+  if (BulletChildEffect* aura = AttachEffect(ball, Pools().electricBallEffectList)) aura->object.SetScale(kAuraScale);
   MoveBy(ball, Direction(heading) * 2550_pt, 4).Play();
   electricBallsArray.push_back(ball);
 }
@@ -102,6 +104,7 @@ void StoneTower::GatherBalls() {
     KillTweens(ball.object);
     MoveTo(ball, Position() + kGatherPoint, 0.25f).Play();
     ScaleTo(ball, 3, 0.5f).Play();
+    if (auto* aura = ball.object.GetInChildren<BulletChildEffect>()) ScaleTo(aura, 1, 0.5f).Play(ball.tweenId);
   });
 }
 

@@ -50,7 +50,7 @@ bool Tower::CheckCollision(Vec2 point) {
   if (flames && !onFire && HealthFraction() < kBurningHealth) {
     onFire = true;
     flames->SetActive(true);
-    Explode(ExplosionTypeAboveWater, flames->Position(), 1, 1, 1);
+    Explode(ExplosionTypeAboveWater, FireBurstPoint(), 1, 1, 1);
   }
   return Enemy::CheckCollision(point);
 }

@@ -19,6 +19,8 @@ class Tower : public MissionTarget {
   /// A fire that breaks out when the tower is badly damaged.
   void AddHiddenFlames(Vec2 localPosition, float scale);
 
+  /// Where the explosion is shown with which that fire breaks out.
+  virtual Vec2 FireBurstPoint() const { return flames->Position(); }
   /// What most towers have, given their health.
   static Attributes UsualStats(float health);
   /// Its removal wins a mission of that type. As a stage it is the mission's rules that listen.

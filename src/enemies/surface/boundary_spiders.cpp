@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/globals.h"
 #include "enemies/attacks/enemy_fire.h"
+#include "enemies/attacks/wind_up.h"
 #include "enemies/health_bar.h"
 #include "enemies/steering.h"
 
@@ -10,7 +11,8 @@ namespace ww {
 namespace {
 constexpr float kBeamReach = 0.5f;
 constexpr float kBeamDamagePerFrame = 30;
-constexpr float kEntrySeconds = 1;
+constexpr float kWallBeamWidth = 1.3f;
+constexpr float kIdleSeconds = 1;
 constexpr float kCreepDistance = 2500_pt;
 constexpr float kCreepSeconds = 30;
 constexpr float kNarrowestArena = 4000_pt;
@@ -19,7 +21,7 @@ constexpr float kNarrowestArena = 4000_pt;
 BoundarySpiders& BoundarySpiders::Create() {
   Assembly assembly;
   BoundarySpiders& spider = NewObject("BoundarySpiders").Add<BoundarySpiders>();
-  spider.BuildSpider("warden", kBeamReach);
+  spider.BuildSpider("warden", kBeamReach, {0, 2.3f});
   return spider;
 }
 
@@ -33,35 +35,54 @@ void BoundarySpiders::SetUp() {
   Enter(PlayerPosition().x, 3500 * healthMultiplier, 4);
   enemySprite->timeScale = RandomRange(10, 11);
   healthBar->SetActive(true);
+  if (IsWall()) laser->object.SetScaleY(kWallBeamWidth);
   if (side == Side::kConstant) AddEdgeMarker();
   OnAnimationEvent("land", [] { Director().ShakeCamera(2, 10); });
   OnAnimationEvent("startWalk", [this] { Creep(); });
-  After(*this, kEntrySeconds, [this] { Walk(); });
+  After(*this, kIdleSeconds, [this] { ChangeState(); });
+}
+
+void BoundarySpiders::ChangeState() {
+  switch (currentState) {
+    case States::Idle: return Walk();
+    case States::Walk: return ShootLaser();
+    case States::Shoot: return Rest();
+  }
 }
 
 void BoundarySpiders::Walk() {
+  currentState = States::Walk;
+  windUp->SetActive(true);
   enemySprite->timeScale = 3;
-  WalkTo(boundaryPosX).Play().Call([this] { ShootLaser(); });
+  WalkTo(boundaryPosX).Play().Call([this] { ChangeState(); });
 }
 
 void BoundarySpiders::ShootLaser() {
-  isFiring = true;
+  currentState = States::Shoot;
+  windUp->SetActive(false);
   laser->SetActive(true);
   enemySprite->timeScale = 1;
   enemySprite->Play("littleLaserOn", side == Side::kConstant ? kLoop : kOnce);
   if (side != Side::kConstant) enemySprite->Queue("littleLaserOn2", kLoop);
 }
 
+void BoundarySpiders::Rest() {
+  currentState = States::Idle;
+  laser->SetActive(false);
+  enemySprite->Play("littleIdle", kLoop);
+  After(*this, kIdleSeconds, [this] { ChangeState(); });
+}
+
 void BoundarySpiders::Creep() {
   enemySprite->timeScale = 0.5f;
-  if (std::exchange(didStartWalking, true) || (side != Side::kLeft && side != Side::kRight)) return;
+  if (std::exchange(didStartWalking, true) || !IsWall()) return;
   MoveBy(object, {side == Side::kLeft ? kCreepDistance : -kCreepDistance, 0}, kCreepSeconds).Play().Call([this] {
     enemySprite->Play("littleLaserOn", kLoop);
   });
 }
 
 void BoundarySpiders::Tick() {
-  if (!isFiring) return;
+  if (currentState != States::Shoot) return;
   if (allowBoundaryChange) DragWall();
   if (IsPlayerInBeam()) BurnPlayer(kBeamDamagePerFrame);
 }

@@ -22,6 +22,8 @@ class BoundarySpiders : public Spider {
 
   /// In place of `Init`.
   void CreateWithPosition(float x, Side walled);
+  /// From standing to walking, from there to firing, and round again. By itself it goes only as far as firing.
+  void ChangeState();
   /// Ends its walk or its creep where it stands.
   void StopAllActions() { KillTweens(object); }
 
@@ -32,14 +34,18 @@ class BoundarySpiders : public Spider {
   float healthMultiplier = 1;
 
  private:
+  enum class States { Walk, Shoot, Idle };
+
   void SetUp() override;
   void Tick() override;
+  bool IsWall() const { return side == Side::kLeft || side == Side::kRight; }
   void Walk();
   void ShootLaser();
+  void Rest();
   void Creep();
   void DragWall() const;
 
-  bool isFiring = false;
+  States currentState = States::Idle;
   bool didStartWalking = false;
 };
 

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/mission_manager.h"
 #include "enemies/attacks/enemy_fire.h"
+#include "enemies/attacks/wind_up.h"
 
 namespace ww {
 namespace {
@@ -19,6 +20,7 @@ Hollisk& Hollisk::Create() {
   Hollisk& boat = NewObject("Hollisk").Add<Hollisk>();
   boat.BuildBody({.rig = "gunboat", .healthBarAt = Vec2{0, 2.5f}, .healthBarScale = 1.4f, .sortingOrder = -3});
   boat.boundingBox = &boat.object.Add<BoxCollider>(Vec2{4.9f, 2}, Vec2{0, 0.6f});
+  boat.windUp = &WindUp::Create(boat, {0, 0.35f}, 1.1f);
   boat.explosionType = ExplosionTypeShip;
   boat.allowRelocate = true;
   return boat;
@@ -42,20 +44,17 @@ void Hollisk::SetUp() {
     allowRelocate = false;
   }
 
-  const auto playThenIdle = [this](std::string_view animation) {
-    enemySprite->Play(animation);
-    enemySprite->Queue("idleone", kLoop);
-  };
-  playThenIdle("ship1");
-  OnAnimationEvent("shoot", [this] {
-    CreateBullet("gunBurst");
-    CreateBullet("gunBurst2");
-  });
+  PlayThenIdle("ship1");
+  OnAnimationEvent("shoot", [this] { Shoot(); });
   Every(schedulerId, 0, kBoundsPeriod, [this] { bounds = boundingBox->Bounds(); });
-  Every(schedulerId, kSalvoPeriod, kSalvoPeriod, [playThenIdle] { playThenIdle("shoot"); });
-  Every(schedulerId, kMissilePeriod, kMissilePeriod, [this] {
-    LaunchHomingMissile({.from = Position(), .heading = AimAtPlayer(Position()), .damage = 2 * stats.bulletDamage});
-  });
+  Every(schedulerId, kSalvoPeriod, kSalvoPeriod, [this] { PlayThenIdle("shoot"); });
+  Every(schedulerId, kMissilePeriod - WindUp::kSeconds, kMissilePeriod, [this] { windUp->SetActive(true); });
+  Every(schedulerId, kMissilePeriod, kMissilePeriod, [this] { LaunchMissile(); });
+}
+
+void Hollisk::PlayThenIdle(std::string_view animation) {
+  enemySprite->Play(animation);
+  enemySprite->Queue("idleone", kLoop);
 }
 
 void Hollisk::Boss() {
@@ -76,6 +75,11 @@ void Hollisk::Tick() {
   if (patrol.Advance(object, stats.speed * kUnitsPerSpeed * DeltaTime())) enemySprite->SetFlipX(patrol.movingLeft);
 }
 
+void Hollisk::Shoot() {
+  CreateBullet("gunBurst");
+  CreateBullet("gunBurst2");
+}
+
 void Hollisk::CreateBullet(std::string_view muzzle) {
   const Bone gun = enemySprite->FindBone(muzzle);
   FireEnemyBullet({.from = gun.WorldPosition(),
@@ -84,6 +88,11 @@ void Hollisk::CreateBullet(std::string_view muzzle) {
                    .seconds = 3,
                    .damage = stats.bulletDamage,
                    .picture = "enemy_shots/shell"});
+}
+
+void Hollisk::LaunchMissile() {
+  windUp->SetActive(false);
+  LaunchHomingMissile({.from = Position(), .heading = AimAtPlayer(Position()), .damage = 2 * stats.bulletDamage});
 }
 
 void Hollisk::Destroy() {

@@ -5,6 +5,8 @@
 
 namespace ww {
 
+class WindUp;
+
 /// A gunboat that cruises under the plane, launching homing missiles and firing salvoes from its two guns. In a mission
 /// to sink ships each one is a point.
 class Hollisk : public Enemy {
@@ -19,9 +21,13 @@ class Hollisk : public Enemy {
  private:
   void SetUp() override;
   void Tick() override;
+  void PlayThenIdle(std::string_view animation);
+  void Shoot();
   void CreateBullet(std::string_view muzzle);
+  void LaunchMissile();
 
   Patrol patrol{.reach = 9};
+  WindUp* windUp = nullptr;
   BoxCollider* boundingBox = nullptr;
   /// Where the hull was a moment ago.
   Rect bounds;

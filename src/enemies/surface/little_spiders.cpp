@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/globals.h"
 #include "enemies/attacks/enemy_fire.h"
+#include "enemies/attacks/wind_up.h"
 #include "enemies/health_bar.h"
 #include "enemies/steering.h"
 
@@ -11,6 +12,9 @@ namespace {
 constexpr float kBeamReach = 64_pt;
 constexpr float kBeamDamagePerFrame = 5;
 constexpr float kEntryScatter = 200_pt;
+/// It walks to somewhere on the right of the plane.
+constexpr float kLeastLead = -2_pt;
+constexpr float kLeadScatter = 5;
 constexpr float kLeastZoom = 2_pt;
 
 constexpr float kEntrySeconds = 2;
@@ -24,7 +28,8 @@ float DifficultyFactor() { return ByDifficulty(0.5f, 1.0f, 1.5f); }
 LittleSpiders& LittleSpiders::Create() {
   Assembly assembly;
   LittleSpiders& spider = NewObject("LittleSpiders").Add<LittleSpiders>();
-  spider.BuildSpider("laser", kBeamReach);
+  spider.BuildSpider("laser", kBeamReach, {-10_pt, Globals::LOWERBOUNDARY - kStandingHeight});
+  spider.healthBar->DrawOverTheWater();
   spider.laserImpact = &spider.laser->object.AddChild<Skeleton>("Impact", "laser_impact", "animation");
   spider.laserImpact->SetSorting(SortingLayer::kEnemies);
   spider.isLittleSpider = true;
@@ -37,7 +42,7 @@ void LittleSpiders::CreateWithType(SpiderType type) {
 }
 
 void LittleSpiders::SetUp() {
-  if (currentSpiderType == SpiderType::GUN) enemySprite->SetSkin("gunner");
+  if (HasGun()) enemySprite->SetSkin("gunner");
   Enter(PlayerPosition().x + RandomRange(-kEntryScatter, kEntryScatter), 2500, 40);
   stats.SetFullHealth(stats.health * DifficultyFactor());
   AddEdgeMarker();
@@ -50,22 +55,27 @@ void LittleSpiders::SetUp() {
 }
 
 Routine LittleSpiders::Hunt() {
+  WindUpBeforeWalkIn(kEntrySeconds);
   co_await Seconds{kEntrySeconds};
   healthBar->SetActive(true);
-  for (;;) {
-    const float target = PlayerPosition().x - 2_pt + RandomRange(0, 5);
+  while (true) {
+    const float target = PlayerPosition().x + RandomRange(kLeastLead, kLeastLead + kLeadScatter);
     WalkTo(target).Play();
     co_await Seconds{SecondsToWalk(target)};
 
-    const bool hasGun = currentSpiderType == SpiderType::GUN;
-    enemySprite->Play(hasGun ? "littleShoot" : "littleLaser", kLoop);
-    if (hasGun) ShootGun();
-    co_await Seconds{hasGun ? kGunSeconds : kLaserSeconds};
+    enemySprite->Play(HasGun() ? "littleShoot" : "littleLaser", kLoop);
+    if (HasGun()) ShootGun();
+    co_await Seconds{HasGun() ? kGunSeconds : kLaserSeconds};
 
     laser->SetActive(false);
     enemySprite->Play("littleIdle", kLoop);
+    WindUpBeforeWalkIn(kRestSeconds);
     co_await Seconds{kRestSeconds};
   }
+}
+
+void LittleSpiders::WindUpBeforeWalkIn(float seconds) {
+  if (HasGun()) After(schedulerId, seconds - WindUp::kSeconds, [this] { windUp->SetActive(true); });
 }
 
 void LittleSpiders::Tick() {
@@ -77,6 +87,7 @@ void LittleSpiders::Tick() {
 }
 
 void LittleSpiders::ShootGun() {
+  windUp->SetActive(false);
   EnemyShot shot{.from = Muzzle(),
                  .heading = 45,
                  .range = 5000_pt,

@@ -17,7 +17,10 @@ class LittleSpiders : public Spider {
  private:
   void SetUp() override;
   void Tick() override;
+  bool HasGun() const { return currentSpiderType == SpiderType::GUN; }
   Routine Hunt();
+  /// A gunner fires the moment that it arrives, so it winds up before it sets off.
+  void WindUpBeforeWalkIn(float seconds);
   void ShootGun();
 
   Skeleton* laserImpact = nullptr;

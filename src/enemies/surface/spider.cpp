@@ -1,18 +1,18 @@
 #include "enemies/surface/spider.h"
 
 #include "enemies/attacks/laser.h"
+#include "enemies/attacks/wind_up.h"
 #include "enemies/steering.h"
 
 namespace ww {
 namespace {
-constexpr float kStandingHeight = -2.87f;
 constexpr float kWalkingSpeed = 2000_pt;
 constexpr float kMixSeconds = 0.2f;
 constexpr int kSortingOrder = -3;
 }  // namespace
 
-void Spider::BuildSpider(std::string_view skin, float beamReach) {
-  BuildBody({.rig = "spider", .skin = skin, .healthBarAt = Vec2{0, 2.3f}, .sortingOrder = kSortingOrder});
+void Spider::BuildSpider(std::string_view skin, float beamReach, Vec2 healthBarAt) {
+  BuildBody({.rig = "spider", .skin = skin, .healthBarAt = healthBarAt, .sortingOrder = kSortingOrder});
   enemySprite->defaultMix = kMixSeconds;
   UseHitShape("box", HitTest::kExact);
   explosionType = ExplosionTypeBuilding;
@@ -24,6 +24,9 @@ void Spider::BuildSpider(std::string_view skin, float beamReach) {
   laser->object.SetRotation(90);
   laser->SetActive(false);
   SetBeamLength(kFullBeamLength);
+
+  windUp = &WindUp::Create(object, {}, 1);
+  windUp->object.Add<BoneFollower>(*enemySprite, "laser");
 }
 
 void Spider::Enter(float x, float health, float bulletDamage) {

@@ -23,6 +23,8 @@ constexpr float kBoltOvershoot = 1.1f;
 constexpr float kFlashScale = 0.75f;
 constexpr int kSortingOrder = -9;
 
+Vec2 BodyPosition(const Enemy& enemy) { return enemy.enemySprite ? enemy.enemySprite->Position() : enemy.Position(); }
+
 void PayForKill(Enemy& enemy) {
   enemy.isDestroyed = true;
   const int xp = static_cast<int>(enemy.stats.maxHealth);
@@ -32,7 +34,7 @@ void PayForKill(Enemy& enemy) {
   for (int worth = 0; worth < enemy.stats.coinAwarded; worth += kCoinShare) {
     if (Coin* coin = Pools().TakeCoin()) coin->CreateWithLocation(enemy.Position());
   }
-  Pools().explosions->GenerateParticlesAt(ExplosionTypeAir1, enemy.Position(), false, 3, 0.5f, 150_pt);
+  Pools().explosions->GenerateParticlesAt(ExplosionTypeAir1, BodyPosition(enemy), false, 3, 0.5f, 150_pt);
   if (IsObjectiveMission(MissionType::Kill)) Mission().AddPoint();
   Director().ShakeCamera(0.5f, 8);
   ++Save().totalKills;
@@ -74,7 +76,7 @@ void Tesla::Attack(Vec2 start) {
     if (enemy.Tag != kUnstruck || DistanceSquared(start, enemy.Position()) >= kReachSquared) return;
     if (!ShowBolt(start, enemy)) return;
     enemy.Tag = kStruck;
-    if (++struck <= kBranches) Attack(enemy.Position());
+    if (++struck <= kBranches) Attack(BodyPosition(enemy));
     if (enemy.TakeHit(kStrikeDamage) && !enemy.isDestroyed) PayForKill(enemy);
   });
 }

@@ -1,5 +1,7 @@
 // What is seen and heard where a bullet ends.
 
+#include "player/weapons/bullet_impacts.h"
+
 #include "core/audio_manager.h"
 #include "core/game_data.h"
 #include "core/game_shared_data.h"
@@ -21,6 +23,7 @@ constexpr float kEnemyImpactReach = 70;
 constexpr float kFireballSeconds = 0.8f;
 constexpr float kPlasmaShrinkSeconds = 0.5f;
 constexpr float kBorrowedRocketBlast = 7.5f;
+constexpr float kImplosionScale = 6;
 constexpr int kMostSplashHits = 4;
 
 /// Null when the pool has none free.
@@ -33,8 +36,8 @@ BulletEffect* Show(Pool<BulletEffect>& effects, Vec2 position, float scale = 1, 
   return effect;
 }
 
-bool ShowBlast(Vec2 position, std::string_view animation, float endScale) {
-  BulletEffect* blast = Show(Pools().blastEffectList, position);
+bool ShowBlast(Vec2 position, std::string_view animation, float endScale, float startScale = 1) {
+  BulletEffect* blast = Show(Pools().blastEffectList, position, startScale);
   if (!blast) return false;
   blast->skeleton->Play(animation, kLoop);
   Sequence(blast->tweenId)
@@ -109,6 +112,10 @@ bool ShowOwnEnemyImpact(Bullet& bullet) {
 }
 
 }  // namespace
+
+void ShowImplosion(Vec2 position) {
+  if (Show(Pools().blueBlastEffectList, position, 2)) ShowBlast(position, "plasmaBlast", 2, kImplosionScale);
+}
 
 void GameSharedData::RemovePlayerBullet(Bullet& bullet) {
   if (DistanceSquared(Plane().Position(), bullet.Position()) > kPlayerImpactReach) return bullet.HasHit();
