@@ -129,7 +129,7 @@ TEST(ThunderAttack, IsDrawnWhereItHurtsThroughoutItsSweep) {
   EXPECT_FALSE(bolt.visible);
 }
 
-TEST(LightningAttack, WarnsForTwoSecondsThenStrikesForHalfOfOne) {
+TEST(LightningAttack, WarnsForTwoSecondsThenStrikesForHalfOfOneNotCountingAPause) {
   FiringRange game;
   LightningAttack& strike = LightningAttack::Create(nullptr);
   strike.PlayLightningAnim();
@@ -137,7 +137,11 @@ TEST(LightningAttack, WarnsForTwoSecondsThenStrikesForHalfOfOne) {
   game.PinPlane({strike.Position().x + 1, 8});
   game.Wait(1.9f);
   EXPECT_EQ(game.DamageTaken(), 0);
-  game.Wait(1);
+  game.Wait(0.3f);
+  SetTimeScale(0);
+  game.Step(60);
+  SetTimeScale(1);
+  game.Wait(0.7f);
   EXPECT_NEAR(game.DamageTaken(), 30 * 15, 15);
   EXPECT_FALSE(strike.IsActive());
 }

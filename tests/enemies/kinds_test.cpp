@@ -31,14 +31,17 @@ TEST(EnemyKinds, EachComesToHurtThePlaneAndPaysOnceWhenShotDown) {
                              {"DEATHBIRD", 0},
                              {"BOMBERKITTY", 0},
                              {"HOLLISK", 0},
+                             {"TURRET", 0},
+                             {"FLYINGTURRETS", 0},
                              {"SPIDERLASER", 0},
                              {"SPIDERBULLET", 0}}) {
     SCOPED_TRACE(Numbered(type, plane));
     FiringRange game;
     const Handle<Enemy> enemy = SpawnAsTheQueueDoes(type, plane);
     EXPECT_TRUE(game.WaitUntil([&] { return game.DamageTaken() > 0; }, 120));
-    EXPECT_TRUE(enemy->CheckCollision(enemy->Position()));
-    EXPECT_FALSE(enemy->CheckCollision(enemy->Position().xy() + Vec2{0, 2.5f}));
+    const Vec2 body = enemy->enemySprite->Position();
+    EXPECT_TRUE(enemy->CheckCollision(body));
+    EXPECT_FALSE(enemy->CheckCollision(body + Vec2{0, 2.5f}));
 
     const int reward = static_cast<int>(enemy->stats.xp);
     const auto xp = Save().totalXP;
@@ -53,7 +56,7 @@ TEST(EnemyKinds, EachComesToHurtThePlaneAndPaysOnceWhenShotDown) {
 }
 
 TEST(EnemyKinds, NoneMovesOrSpeedsUpWhileTheGameIsPaused) {
-  for (const char* name : {"BUGBOT", "BOMBERKITTY", "DEATHWING"}) {
+  for (const char* name : {"BUGBOT", "BOMBERKITTY", "DEATHWING", "FLYINGTURRETS"}) {
     Vec2 places[2];
     for (const int pausedSteps : {0, 100}) {
       FiringRange game;
