@@ -169,6 +169,25 @@ TEST(SecondIsland, RisesInViewAfterMissionThirty) {
   }
 }
 
+TEST(SecondIsland, ItsTrailGrowsAndEachOfItsFlagsTakesATap) {
+  MenuGame game(kTitleScene, {.preset = 33});
+  ArriveFromAWin(game);
+  game.Wait(8);
+  game.Type({kEscape});
+  int dots = 0;
+  for (const auto& child : Map(game).Flag(33).object.Parent()->Children()) {
+    if (child->name != "Dot") continue;
+    ++dots;
+    EXPECT_GT(child->Scale().x * child->Get<Sprite>()->color.a, 1);
+  }
+  EXPECT_GT(dots, 0);
+  for (std::string_view flag : {"31", "32", "33"}) {
+    game.TapOn({flag});
+    EXPECT_TRUE(game.Shows(Format("MISSION {}", flag)));
+    game.TapOn({"Close"});
+  }
+}
+
 TEST(SecondIsland, LeavingAtOnceDoesNotLockTheMap) {
   MenuGame game(kMapScene, {.preset = 32});
   game.Type({kReturn, kEscape, kEscape});

@@ -62,6 +62,7 @@ TEST(Settings, AfterAReplayTheMapAnswersAndPlaysMusic) {
   game.Type({kReturn});
   ASSERT_EQ(ActiveScene(), kMapScene);
   EXPECT_EQ(Audio().MusicSource().Clip(), "mainMenuMusic");
+  EXPECT_TRUE(Audio().MusicSource().IsPlaying());
   game.ClickOn({"Survival"});
   EXPECT_EQ(ActiveScene(), kSurvivalScene);
 }

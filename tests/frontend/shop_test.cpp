@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/audio_manager.h"
 #include "core/game_data.h"
 #include "core/globals.h"
 #include "core/store_keys.h"
+#include "frontend/common/menu_support.h"
 #include "frontend/common/navigation_button.h"
 #include "frontend/menu_game.h"
 #include "frontend/shop/quarter_manager.h"
-#include "player/weapons/laser_beam.h"
 
 namespace ww {
 namespace {
@@ -141,15 +142,28 @@ TEST(Shop, TheRecruitCardShowsTheChosenSidekickWithoutTheFirst) {
   MenuGame game(kShopScene, {.stored = {{keys::kMissionsCompleted, 30}, {"Zapper", 1}, {keys::kCategory5, 4}}});
   game.ClickOn({"SidekicksTab"});
   EXPECT_FALSE(game.Shows(MenuText("ShopScene", "nobody")));
+
+  Save().coins = kRich;
+  game.Wait(0.2f);
+  game.ClickOn({"Fixit", "BuySidekick", "Yes"});
+  EXPECT_EQ(World::Current().Root().Find("Recruit")->Get<Image>()->color, Control("Fixit").Get<Image>()->color);
 }
 
-TEST(Shop, TheLaserGoesOutWithItsScreen) {
+TEST(Shop, TheLaserFallsSilentWithItsScreen) {
+  for (std::string_view wayOut : {"SidekicksTab", "Back"}) {
+    MenuGame game(kShopScene, Veteran(0));
+    game.ClickOn({"LASER"});
+    const Handle<AudioSource> hum = Audio().GetSoundEffect("laserLooped")->source;
+    ASSERT_TRUE(hum && hum->IsPlaying());
+    game.ClickOn({wayOut});
+    EXPECT_FALSE(hum->IsPlaying()) << wayOut;
+  }
+}
+
+TEST(Shop, ARowStaysLitWhileThePointerMovesOverIt) {
   MenuGame game(kShopScene, Veteran(0));
-  game.ClickOn({"LASER"});
-  const Object& beam = game.Find<LaserBeam>()->object;
-  EXPECT_TRUE(beam.IsActive());
-  game.ClickOn({"SidekicksTab"});
-  EXPECT_FALSE(beam.IsActiveSelf());
+  for (float x : {0, 5, 10}) game.Send(MouseMoveEvent{PixelOf("LASER") + Vec2{x, 0}});
+  EXPECT_EQ(Control("LASER").GetInChildren<Label>()->color, kHighlight);
 }
 
 TEST(NavigationGraph, ARingOfHiddenNodesLeadsNowhere) {

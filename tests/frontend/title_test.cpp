@@ -88,6 +88,8 @@ TEST(Cheats, QuickLoadTakesOnlyAMissionNumber) {
   }
   typed.SetText("12");
   game.Type({kReturn});
+  EXPECT_EQ(Save().missionsCompleted, 2) << "a key only ends the typing";
+  game.ClickOn({"Ok"});
   EXPECT_EQ(Save().missionsCompleted, 11);
   EXPECT_EQ(ActiveScene(), kTitleScene);
 }

@@ -17,13 +17,18 @@ void ButtonCycle::Select(int index) {
 }
 
 void ButtonCycle::Move(int step) {
-  if (step == 0) return;
   for (int distance = 1; distance < Count(); ++distance) {
     const int index = (selected + step * distance + Count()) % Count();
     if (!buttons[index]->IsActive() || !buttons[index]->GetInteractable()) continue;
     PlayMenuSound("cursorClick");
     return Select(index);
   }
+}
+
+void ButtonCycle::Bind(ActionSet& inputActions, Callback close) {
+  inputActions.OnMove("Navigate", [this](Vec2 direction) { Move(direction.x > 0 || direction.y < 0 ? 1 : -1); });
+  inputActions.OnPress("Submit", [this] { Submit(); });
+  inputActions.OnPress("Cancel", std::move(close));
 }
 
 void ButtonCycle::Submit() const {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/engine.h"
+
 namespace ww {
 
 class CustomButton;
@@ -15,6 +17,8 @@ class ButtonCycle {
   /// Forwards for 1, backwards for -1.
   void Move(int step);
   void Submit() const;
+  /// For a window that has nothing but these buttons: right and down lead forwards, and Cancel runs `close`.
+  void Bind(ActionSet& inputActions, Callback close);
 
   int Selection() const { return selected; }
   int Count() const { return static_cast<int>(buttons.size()); }

@@ -55,7 +55,7 @@ void NavigationButton::OnCreate() {
   if (!target) return;
   const auto takeSelection = [this](const Callback& event) {
     return [this, &event] {
-      if (IsEnabled()) ChangeCurrentlySelected(this, false);
+      if (IsEnabled() && currentlySelected != this) ChangeCurrentlySelected(this, false);
       CallIfSet(event);
     };
   };

@@ -39,7 +39,8 @@ PopUp& PopUp::Create(ObjectRef parent) {
   Box field = kit::Well({240, 56}).At({0, 16}).Hidden();
   field.Children({kit::Text("", theme::Display(30), {220, 48}).As(typed)})
       .With<TextField>(*typed, 8)
-      .As(popUp.textField);
+      .As(popUp.textField)
+      .OnClick([&popUp] { popUp.textField->SetEnabled(true); });
 
   const Box heading = kit::Heading("", 440).At(anchor::kTop, {0, -6});
   popUp.main = heading.Get().GetInChildren<Label>();
@@ -139,6 +140,7 @@ void PopUp::CreateDialogue(std::string_view title, std::string_view msg, Callbac
   isInputPopup = txtField;
   message->SetText(isInputPopup ? "" : msg);
   textField->SetActive(isInputPopup);
+  textField->SetEnabled(true);
   textField->SetText("");
 
   Vec2 margin = kBareMargin;
@@ -180,8 +182,15 @@ void PopUp::NavigateButtons(Vec2 direction) {
 }
 
 void PopUp::OnSubmit() {
-  if (buttonsList.empty() || (isInputPopup && textField->Text().empty())) return;
-  buttonsList[selectedButton]->Submit();
+  if (isInputPopup) return EndTyping();
+  if (!buttonsList.empty()) buttonsList[selectedButton]->Submit();
+}
+
+// Takes the caret away until the field is clicked.
+void PopUp::EndTyping() {
+  if (textField->Text().empty()) return;
+  textField->SetEnabled(false);
+  textField->object.GetInChildren<Label>()->SetText(textField->Text());
 }
 
 void PopUp::ExitCallback() {

@@ -21,7 +21,7 @@ class PopUp : public Component {
   void CreateAsMessage(std::string_view title, std::string_view msg, bool isOkButton);
   /// Yes and no, unless `isOkButton`. Yes runs `YesFunc`, once.
   void CreateAsConfirmDialogue(std::string_view title, std::string_view msg, Callback YesFunc, bool isOkButton = false);
-  /// Its OK runs the action given to `SetOkButtonDefaultAction`, and does not close it.
+  /// Its OK takes only the pointer, runs the action given to `SetOkButtonDefaultAction`, and does not close it.
   void CreateInputPopup(std::string_view title, std::string_view msg);
   /// Opens it empty, forgetting `addedNoCallback`.
   void Create();
@@ -51,6 +51,7 @@ class PopUp : public Component {
   void Select(int index);
   void NavigateButtons(Vec2 direction);
   void OnSubmit();
+  void EndTyping();
 
   Object* mainWindowContainer = nullptr;
   Object* buttonsContainer = nullptr;

@@ -16,16 +16,13 @@ constexpr float kAppearSeconds = 0.25f;
 constexpr float kScrollLockSeconds = 1;
 constexpr Vec2 kBottomLeftPlace{125, 58};
 
-void Raise(std::initializer_list<std::string_view> eventNames) {
-  for (std::string_view name : eventNames) Observer::DispatchCustomEvent(name);
-}
-
 // Whether a button is interactable is also whether it is shown, so a repeated event changes nothing.
 void Present(CustomButton& button, bool shown) {
   if (button.GetInteractable() == shown) return;
   button.SetInteractable(shown);
-  KillTweens(button.object);
-  ScaleTo(button, shown ? 1 : 0, kAppearSeconds).Play();
+  const float presence = shown ? 1 : 0;
+  ScaleTo(button, presence, kAppearSeconds).Play();
+  FadeTo(button.object.Get<CanvasGroup>(), presence, kAppearSeconds).Play();
 }
 
 Box ViewButton(std::string_view name, std::string_view textKey, Picture icon, Color color, Vec2 size,

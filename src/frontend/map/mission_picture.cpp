@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/mission_type.h"
+#include "mission_ui/dialogue/portraits.h"
 
 namespace ww {
 namespace {
@@ -9,12 +10,6 @@ namespace {
 /// By the record's "Background".
 constexpr std::string_view kViews[] = {"day",   "day",   "night", "dusk", "land", "dusk", "fire", "night",
                                        "night", "night", "day",   "reef", "reef", "reef", "day"};
-
-/// By its "Boss Number", from 1.
-constexpr std::string_view kPortraits[] = {"portrait_spikey",     "portrait_patches",   "portrait_sugar_puff",
-                                           "portrait_bark_meow",  "portrait_tomas",     "portrait_cuteus",
-                                           "portrait_zadava_rez", "portrait_sentinel",  "portrait_dragon",
-                                           "portrait_bots",       "portrait_duzavuzav", "portrait_rovo_zara"};
 
 std::string_view Subject(MissionType type) {
   using enum MissionType;
@@ -45,11 +40,6 @@ std::string_view Subject(MissionType type) {
   return "claw";
 }
 
-template <size_t kCount>
-std::string_view Pick(const std::string_view (&names)[kCount], int index) {
-  return names[std::clamp<int>(index, 0, kCount - 1)];
-}
-
 }  // namespace
 
 MissionPicture& MissionPicture::Create(ObjectRef parent) {
@@ -67,12 +57,11 @@ MissionPicture& MissionPicture::Create(ObjectRef parent) {
 void MissionPicture::Show(int missionNumber) {
   const PList& record = Design().GetMissions(missionNumber);
   const MissionType type = ReadMissionType(record);
-  const std::string_view portrait = type == MissionType::Boss ? Pick(kPortraits, record.Int("Boss Number") - 1) : "";
-  const bool showsBoss = !portrait.empty() && Skeleton::RigExists(portrait);
+  const std::string_view portrait = type == MissionType::Boss ? portraits::OfEvent(record.Int("Boss Number")) : "";
 
-  scene->SetAttachment("view", Pick(kViews, record.Int("Background")));
-  boss->SetActive(showsBoss);
-  if (!showsBoss) return scene->SetAttachment("subject", Subject(type));
+  scene->SetAttachment("view", kViews[std::clamp<int>(record.Int("Background"), 0, std::ssize(kViews) - 1)]);
+  boss->SetActive(!portrait.empty());
+  if (portrait.empty()) return scene->SetAttachment("subject", Subject(type));
   scene->ClearAttachment("subject");
   boss->SetRig(portrait);
   boss->Play("gloat", kLoop);

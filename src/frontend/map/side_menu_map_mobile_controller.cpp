@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/globals.h"
+#include "core/mission_manager.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/pop_up.h"
 #include "mission_ui/widgets/kit.h"
@@ -10,6 +11,8 @@ namespace ww {
 namespace {
 
 constexpr float kBackdropAlpha = 0.58f;
+
+bool NeedsHeart() { return Save().currentMission >= kFirstMissionWithHearts; }
 
 }  // namespace
 
@@ -60,8 +63,7 @@ void SideMenuMapMobileController::ShowMissionInfo() {
   SetActive(true);
   globals.isMouseOverUI = true;
   isClosing = false;
-  const bool needsHeart = Save().currentMission > kLastFreeMission;
-  playButton->defaultLabel->SetText(MenuText("MissionInfoMenu", "playButton") + (needsHeart ? " ♥" : ""));
+  playButton->defaultLabel->SetText(MenuText("MissionInfoMenu", "playButton") + (NeedsHeart() ? " ♥" : ""));
   playButton->SetSelected(true);
   Log("Mission {}", Save().currentMission);
   ShowCurrentMission();
@@ -77,7 +79,7 @@ bool SideMenuMapMobileController::IsOpen() const { return !isClosing && mainWind
 
 void SideMenuMapMobileController::OnPlayButtonCall() {
   if (IsLeaving() || isClosing) return;
-  if (Save().currentMission > kLastFreeMission && Save().Hearts() <= 0) {
+  if (NeedsHeart() && Save().Hearts() <= 0) {
     return errorPopUp->CreateAsMessage(
         "Not Enough Hearts",
         "Try Survival Mode for a chance to get hearts.\nAlternatively you can visit the shop to get more hearts", true);

@@ -10,9 +10,6 @@ class PopUp;
 /// The window that a flag opens. Its Play button costs a heart.
 class SideMenuMapMobileController : public MissionPanel {
  public:
-  /// Later missions cannot be started without a heart.
-  static constexpr int kLastFreeMission = 7;
-
   /// Closed.
   static SideMenuMapMobileController& Create(ObjectRef canvas);
 

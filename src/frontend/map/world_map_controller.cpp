@@ -272,8 +272,7 @@ void WorldMapController::ShowHeadQuarters() {
 
 void WorldMapController::LandOnMap() {
   After(*this, 0.15f, [] {
-    for (auto event : {events::kShowBackToHqButton, events::kHideTakeOffButton, events::kFocusMission})
-      Observer::DispatchCustomEvent(event);
+    Raise({events::kShowBackToHqButton, events::kHideTakeOffButton, events::kFocusMission});
     globals.onMapController = true;
     globals.onHQController = false;
     globals.onMap = true;

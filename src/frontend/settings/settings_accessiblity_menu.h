@@ -14,9 +14,6 @@ class SettingsAccessiblityMenu : public SettingsTab {
   /// Hidden. Its dialog goes on `canvas`.
   static SettingsAccessiblityMenu& Create(ObjectRef parent, ObjectRef canvas);
 
-  void MoveDown() { generalMenuButtonsList.Move(1); }
-  void MoveUp() { generalMenuButtonsList.Move(-1); }
-
  private:
   void Start() override { Init(); }
   void Init();

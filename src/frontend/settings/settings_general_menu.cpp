@@ -53,6 +53,7 @@ void SettingsGeneralMenu::Init() {
 
   generalMenuButtonsList.Assign(
       {&musicButton, &soundButton, &resetButton, &videosButton, &languageButton, &supportButton});
+  Log("count: {}", generalMenuButtonsList.Count());
 }
 
 CustomButton& SettingsGeneralMenu::AddNextRow(std::string_view name, std::string_view text, Picture icon) {

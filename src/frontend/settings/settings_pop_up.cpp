@@ -17,9 +17,7 @@ Box SettingsPopUp::BuildWindow(std::string_view title, Vec2 size) {
 }
 
 void SettingsPopUp::OnCreate() {
-  inputActions.OnMove("Navigate", [this](Vec2 direction) { buttons.Move(direction.x > direction.y ? 1 : -1); });
-  inputActions.OnPress("Submit", [this] { buttons.Submit(); });
-  inputActions.OnPress("Cancel", [this] { ClosePopUp(); });
+  buttons.Bind(inputActions, [this] { ClosePopUp(); });
 }
 
 void SettingsPopUp::Init() {

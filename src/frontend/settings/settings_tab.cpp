@@ -43,11 +43,23 @@ void SettingsTab::MakeToggle(CustomButton& button, bool isOn, const std::functio
 
 void SettingsTab::OnCreate() {
   inputActions.OnMove("Navigate", [this](Vec2 direction) {
-    if (direction.y == 0) return;
-    generalMenuButtonsList.Move(direction.y < 0 ? 1 : -1);
-    Log("currently selected: {}", generalMenuButtonsList.Selection());
+    if (direction.y < 0) MoveDown();
+    if (direction.y > 0) MoveUp();
   });
   inputActions.OnPress("Submit", [this] { generalMenuButtonsList.Submit(); });
+}
+
+void SettingsTab::MoveSelection(int step) {
+  ButtonCycle& rows = generalMenuButtonsList;
+  // The rows are built at the first frame, and a key may come sooner.
+  if (rows.Count() == 0) return;
+  const int neighbour = rows.Selection() + step;
+  rows.Move(step);
+  if (neighbour < 0) Log("last should be selected: {}", rows.Count() - 1);
+  const bool hasSkipped = rows.Selection() != (neighbour + rows.Count()) % rows.Count();
+  if (hasSkipped) Log("oops! {} to {}", step > 0 ? "jump" : "down", rows.Selection());
+  Log("currently selected: {}", rows.Selection());
+  Log("next to be selected: {}", rows.Selection() + step);
 }
 
 }  // namespace ww

@@ -9,6 +9,10 @@ namespace ww {
 
 /// A page of the settings: rows of a label and a button, worked by up, down and Submit while it is shown.
 class SettingsTab : public Component {
+ public:
+  void MoveDown() { MoveSelection(1); }
+  void MoveUp() { MoveSelection(-1); }
+
  protected:
   struct Row {
     Label& label;
@@ -26,6 +30,8 @@ class SettingsTab : public Component {
   void OnCreate() override;
   void OnEnable() override { inputActions.Enable(); }
   void OnDisable() override { inputActions.Disable(); }
+
+  void MoveSelection(int step);
 
   ActionSet inputActions{"Menu"};
 };

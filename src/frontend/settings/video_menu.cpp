@@ -58,4 +58,10 @@ VideoMenu& VideoMenu::Create(ObjectRef canvas) {
   return menu;
 }
 
+void VideoMenu::HandleAnimEvent(const SkeletonEvent& event) const {
+  if (event.name == "end" && videoPlayer) videoPlayer->SetActive(false);
+  if (event.name == "FULL_SCREEN_EXPLOSION" && explosionTransition) explosionTransition->SetActive(true);
+  if (event.name == "BLUE_EFFECT" && electricTransition) electricTransition->SetActive(true);
+}
+
 }  // namespace ww

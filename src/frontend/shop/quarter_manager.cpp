@@ -106,9 +106,7 @@ Box QuarterManager::DealCard(QuartersProperties terms) {
 }
 
 void QuarterManager::OnCreate() {
-  inputActions.OnMove("Navigate", [this](Vec2 direction) { buttons.Move(direction.x > direction.y ? 1 : -1); });
-  inputActions.OnPress("Submit", [this] { buttons.Submit(); });
-  inputActions.OnPress("Cancel", [this] { HidePanel(); });
+  buttons.Bind(inputActions, [this] { HidePanel(); });
 }
 
 void QuarterManager::ShowQuartersPopUp() {

@@ -18,6 +18,9 @@ namespace {
 /// From the preview plane: two units away, a little below its tail.
 constexpr Vec2 kBesidePlane{-1.8793852f, -0.6840403f};
 constexpr float kScaleBesidePlane = 0.6f;
+constexpr float kPushSeconds = 0.3f;
+constexpr float kGlowRiseSeconds = 0.1f;
+constexpr float kGlowFallSeconds = 1.1f;
 
 std::string_view AfterSelect(SidekickType kind) {
   if (kind == SidekickType::Rockem) return "shoot";
@@ -84,6 +87,10 @@ int SidekicksPanel::CheckUnlockedSidekicks() const {
 
 void SidekicksPanel::SetSidekick(SidekickType kind) {
   if (kind != currentSidekick && !Card(kind).IsLocked()) ChangeSidekick(kind);
+}
+
+void SidekicksPanel::Deselect() {
+  if (NavigationButton::currentlySelected) NavigationButton::currentlySelected->Deselect();
 }
 
 void SidekicksPanel::ChangeSidekick(SidekickType kind) {
@@ -157,10 +164,26 @@ void SidekicksPanel::SelectSidekick() {
   Skeleton& skeleton = *Card(currentSidekick).skeleton;
   skeleton.Play("select");
   skeleton.Queue(AfterSelect(currentSidekick), kLoop);
-  ShowRecruit();
-  Pop(recruitCard->object);
-  KillTweens(*cardEffectSkeleton);
-  FadeTo(cardEffectSkeleton, 1, 0.3f).Play().Then(FadeTo(cardEffectSkeleton, 0, 1.2f).Ease(kInQuad));
+  PushCard();
+}
+
+// The last recruit's card stays until the new one lands on it.
+void SidekicksPanel::PushCard() {
+  cardPush.Kill();
+  cardCloneButton->color = CardColor(selectedSidekick);
+  cardCloneImage->picture = ItemIcon(keys::Item(selectedSidekick));
+  cardCloneButton->object.SetLocalPosition(bigCard->object.LocalPosition());
+  cardCloneButton->SetActive(true);
+  Sequence(cardPush)
+      .Then(MoveLocalTo(cardCloneButton, recruitCard->object.LocalPosition(), kPushSeconds).Ease(kInQuad))
+      .With(FadeTo(cardEffectSkeleton, 0, kPushSeconds))
+      .Call([this] {
+        cardCloneButton->SetActive(false);
+        ShowRecruit();
+        Pop(recruitCard->object);
+      })
+      .Then(FadeTo(cardEffectSkeleton, 1, kGlowRiseSeconds))
+      .Then(FadeTo(cardEffectSkeleton, 0, kGlowFallSeconds).Ease(kInQuad));
 }
 
 void SidekicksPanel::UpdateCoins() const { coinsText->SetText(std::to_string(Save().coins)); }

@@ -21,6 +21,8 @@ class SidekicksPanel : public Component {
   void Init();
   /// Puts that kind on show, unless it is locked.
   void SetSidekick(SidekickType kind);
+  /// Puts out the focus ring.
+  static void Deselect();
   /// Buys or equips the kind on show, whichever is due.
   void Submit();
   void BuyTapped();
@@ -58,6 +60,7 @@ class SidekicksPanel : public Component {
   Box SmallCard(SidekickType kind, Object& stage);
   Box BigCard();
   Box RecruitCard();
+  Box CardClone();
   Box Offer();
   void LinkNodes(NavigationButton* back, NavigationButton* toShop);
   static Color CardColor(SidekickType kind);
@@ -71,11 +74,15 @@ class SidekicksPanel : public Component {
   void SelectSidekick();
   void ShowButtons() const;
   void ShowRecruit() const;
+  void PushCard();
 
   std::array<SidekickButton, 6> sidekickButtons;
   Image* bigCard = nullptr;
   Image* cardImage = nullptr;
   Label* nameText = nullptr;
+  /// A copy of the big card, which flies over to become the recruit's.
+  Image* cardCloneButton = nullptr;
+  Image* cardCloneImage = nullptr;
   Image* recruitCard = nullptr;
   Image* recruitImage = nullptr;
   Label* recruitText = nullptr;
@@ -87,6 +94,7 @@ class SidekicksPanel : public Component {
 
   SidekickType currentSidekick = SidekickType::ZidEdaru;
   SidekickType selectedSidekick = SidekickType::ZidEdaru;
+  TweenId cardPush;
 };
 
 }  // namespace ww

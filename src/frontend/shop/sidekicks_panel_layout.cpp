@@ -39,6 +39,7 @@ SidekicksPanel& SidekicksPanel::Create(Box screen) {
       panel.BigCard().At({-346, 50}),
       panel.RecruitCard().At({346, 50}),
       panel.Offer().At({0, -36}),
+      panel.CardClone(),
   });
   for (size_t kind = 0; kind < panel.sidekickButtons.size(); ++kind)
     panel.SmallCard(static_cast<SidekickType>(kind), stage).In(screen);
@@ -91,6 +92,15 @@ Box SidekicksPanel::RecruitCard() {
           kit::Icon({}, 160).At({0, 12}).As(recruitImage),
           kit::Plate({190, 50}).At({0, -103}).Children({kit::Text("", theme::Display(27), {166, 36}).As(recruitText)}),
       });
+}
+
+Box SidekicksPanel::CardClone() {
+  return Box("CardClone")
+      .Size(kBigCardSize)
+      .Image("kit/card")
+      .Hidden()
+      .As(cardCloneButton)
+      .Children({kit::Icon({}, 175).At({0, 20}).As(cardCloneImage)});
 }
 
 Box SidekicksPanel::Offer() {
