@@ -8,6 +8,13 @@
 #include "enemies/steering.h"
 
 namespace ww {
+namespace {
+constexpr float kNoWall = 9e7f;
+}  // namespace
+
+void SetMixes(Skeleton& skeleton, std::span<const AnimationMix> mixes) {
+  for (const AnimationMix& mix : mixes) skeleton.SetMix(mix.from, mix.to, mix.seconds);
+}
 
 void Boss::InitBossStats(int defaultBossNumber) {
   isBoss = true;
@@ -15,9 +22,19 @@ void Boss::InitBossStats(int defaultBossNumber) {
   SetStats(BossStats(Mission().missionType == MissionType::Boss ? Mission().missionBossNumber : defaultBossNumber));
 }
 
+void Boss::SetBaseHealth(float health) {
+  stats.SetFullHealth(health);
+  baseStats.SetFullHealth(health);
+}
+
 void Boss::ReportPosition(Vec2 fromRoot) const { globals.bossPosition = Position().xy() + fromRoot; }
 
 void Boss::AnnouncePhase() { Observer::DispatchCustomEvent(events::kChangeBossState); }
+
+void Boss::RemoveWalls() {
+  globals.LEFTBOUNDARY = -kNoWall;
+  globals.RIGHTBOUNDARY = kNoWall;
+}
 
 bool Boss::IsPlayerOnTheLeft() const { return PlayerPosition().x < Position().x; }
 

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <span>
+
 #include "enemies/enemy.h"
 
 namespace ww {
+
+struct AnimationMix {
+  std::string_view from;
+  std::string_view to;
+  float seconds;
+};
+void SetMixes(Skeleton& skeleton, std::span<const AnimationMix> mixes);
 
 /// What the bosses share. The staging, not the boss, applies the difficulty and makes the banner and the health bar.
 ///
@@ -23,10 +32,14 @@ class Boss : public Enemy {
 
   /// Makes it a boss, with the record of the mission's boss number; outside boss missions, with that of its own.
   void InitBossStats(int defaultBossNumber);
+  /// Replaces the health of its record, before the difficulty.
+  void SetBaseHealth(float health);
   /// Tells the camera where to look.
   void ReportPosition(Vec2 fromRoot = {}) const;
   /// Tells the boss's health bar that a new phase has begun.
   static void AnnouncePhase();
+  /// Opens the arena on both sides.
+  static void RemoveWalls();
 
   bool IsPlayerOnTheLeft() const;
   /// -1 when the plane is to the left, else 1.

@@ -1,13 +1,13 @@
 #include "bosses/bots/portal.h"
 
+#include "bosses/blade_rack.h"
+#include "bosses/boss_spiders.h"
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/game_shared_data.h"
 #include "core/globals.h"
 #include "enemies/health_bar.h"
 #include "enemies/steering.h"
-#include "enemies/surface/boundary_spiders.h"
-#include "enemies/surface/little_spiders.h"
 #include "player/player_ping.h"
 
 namespace ww {
@@ -39,17 +39,13 @@ auto EnemiesAlive() { return std::ssize(Pools().enemyList); }
 
 void CallLittleSpiders() {
   using enum LittleSpiders::SpiderType;
-  for (LittleSpiders::SpiderType type : {LASER, LASER, GUN, GUN}) {
-    if (auto* spider = Director().SpawnUninitialized<LittleSpiders>("LITTLESPIDERS")) spider->CreateWithType(type);
-  }
+  for (LittleSpiders::SpiderType type : {LASER, LASER, GUN, GUN}) SendSpider(type);
 }
 
 /// It pushes its wall in for a while, and then holds it.
 void CallWarden(float x, BoundarySpiders::Side side) {
-  auto* spider = Director().Spawn<BoundarySpiders>("BOUNDARYSPIDERS");
+  BoundarySpiders* spider = PostBoundarySpider(x, side);
   if (!spider) return;
-  spider->boundaryPosX = x;
-  spider->side = side;
   spider->allowBoundaryChange = true;
   After(*spider, kWardenCreepSeconds, [spider] {
     spider->side = BoundarySpiders::Side::kConstant;
@@ -77,7 +73,7 @@ void Portal::SetUp() {
             .missileDamage = 4,
             .coinAwarded = 10,
             .turnSpeed = 2});
-  for (Object* container : {bladesContainer, lasersContainer, lightningContainer}) container->SetParent(nullptr);
+  for (Object* container : {lasersContainer, lightningContainer}) container->SetParent(nullptr);
   InitLasers();
   scheduleUpdate = true;
   explosionType = kNoExplosion;
@@ -220,7 +216,7 @@ void Portal::Destroy() {
   tweenId.Kill();
   schedulerId.Kill();
   LeaveListAtEndOfFrame();
-  for (Object* hidden : {&healthBar->object, lasersContainer, bladesContainer}) hidden->SetActive(false);
+  for (Object* hidden : {&healthBar->object, lasersContainer, &blades->object}) hidden->SetActive(false);
   if (beacon) beacon->Destroy();
 
   enemySprite->Play("talk");

@@ -6,7 +6,7 @@
 
 namespace ww {
 
-class Blade;
+class BladeRack;
 class Laser;
 class LightningAttack;
 
@@ -78,12 +78,11 @@ class Portal : public Boss {
   void WarnOfBeam(Vec2 from, float heading);
   void FireBeam(Vec2 from, float heading);
 
-  Object* bladesContainer = nullptr;
+  BladeRack* blades = nullptr;
   Object* lasersContainer = nullptr;
   Object* lightningContainer = nullptr;
   /// What the marker at the screen's edge points at.
   Handle<Object> beacon;
-  std::array<Blade*, 6> bladeList{};
   std::array<LightningAttack*, 7> lightning{};
   /// A volley is still fading when the next is warned of.
   std::array<Beam, 2 * kBeamsPerVolley> lasers{};

@@ -1,7 +1,7 @@
 // The portal's blades, lightning, fireballs and beams.
 
+#include "bosses/blade_rack.h"
 #include "bosses/bots/portal.h"
-#include "enemies/attacks/blade.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/fireball.h"
 #include "enemies/attacks/laser.h"
@@ -39,10 +39,9 @@ void FireBlueFireball(EnemyShot shot) {
 }  // namespace
 
 void Portal::BuildWeapons() {
-  bladesContainer = &NewObject("Blades", object);
+  blades = &BladeRack::Create(object);
   lasersContainer = &NewObject("Lasers", object);
   lightningContainer = &NewObject("Lightning", object);
-  for (Blade*& blade : bladeList) blade = &Blade::Create(bladesContainer);
   for (LightningAttack*& striker : lightning) striker = &LightningAttack::Create(lightningContainer);
   for (Beam& beam : lasers) beam.laser = &Laser::Create(lasersContainer);
   for (Sprite*& strobe : strobes) {
@@ -61,20 +60,16 @@ void Portal::InitLasers() {
 }
 
 void Portal::CreateBlades() {
-  int thrown = 0;
-  // Each blade has its own heading, so a throw differs while the last is still flying.
-  for (size_t index = 0; index < bladeList.size() && thrown < kBladesPerThrow; ++index) {
-    if (bladeList[index]->isInUse) continue;
-    bladeList[index]->Launch(PortalMid, kFirstBladeHeading + kBladeSpacing * static_cast<float>(index), 3000_pt, 4);
-    ++thrown;
-  }
+  blades->Throw({.from = PortalMid,
+                 .firstHeading = kFirstBladeHeading,
+                 .step = kBladeSpacing,
+                 .most = kBladesPerThrow,
+                 .range = 3000_pt,
+                 .seconds = 4});
 }
 
 void Portal::CheckPlayerCollisions() const {
-  if (!scheduleUpdate) return;
-  for (const Blade* blade : bladeList) {
-    if (blade->Touches(PlayerPosition())) BurnPlayer(kBladeDamagePerFrame);
-  }
+  if (scheduleUpdate) blades->CutPlayer(kBladeDamagePerFrame);
 }
 
 void Portal::CreateLightning() {

@@ -1,10 +1,10 @@
 #include "bosses/cuteus/cuteus_ship.h"
 
+#include "bosses/blade_rack.h"
 #include "bosses/cuteus/cuteus_maximus.h"
 #include "core/game_manager.h"
 #include "core/game_shared_data.h"
 #include "core/globals.h"
-#include "enemies/attacks/blade.h"
 #include "enemies/attacks/enemy_effects.h"
 #include "enemies/attacks/lightning_attack.h"
 #include "enemies/end_of_frame.h"
@@ -28,7 +28,6 @@ constexpr float kCrewHeight = 2.35f;
 constexpr float kDeckHalfLength = 3;
 constexpr int kArchers = 3;
 constexpr int kRunners = 3;
-constexpr int kBlades = 6;
 constexpr int kLightningStrikes = 7;
 constexpr int kDamageTrack = 1;
 
@@ -93,8 +92,7 @@ void CuteusShip::BuildCrew() {
 }
 
 void CuteusShip::BuildWeapons() {
-  bladeContainer = &NewObject("Blades", object);
-  for (int made = 0; made < kBlades; ++made) bladeList.push_back(&Blade::Create(bladeContainer));
+  blades = &BladeRack::Create(object);
   lightningContainer = &NewObject("Lightning", object);
   for (int made = 0; made < kLightningStrikes; ++made)
     lightning.push_back(&LightningAttack::Create(lightningContainer));
@@ -116,8 +114,7 @@ void CuteusShip::SetUp() {
   InitArchers();
   Every(schedulerId, 0, kBoundsPeriod, [this] { UpdateBounds(); });
 
-  // What has been thrown must not sail on with the ship.
-  bladeContainer->SetParent(nullptr);
+  // Lightning that has been called must not sail on with the ship.
   lightningContainer->SetParent(nullptr);
   scheduleUpdate = true;
 }

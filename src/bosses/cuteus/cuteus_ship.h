@@ -8,7 +8,7 @@
 
 namespace ww {
 
-class Blade;
+class BladeRack;
 class CuteusMaximus;
 class LightningAttack;
 
@@ -60,8 +60,7 @@ class CuteusShip : public Boss {
   Skeleton* flameAnimSmall = nullptr;
   std::vector<Skeleton*> archersList;
   std::vector<Skeleton*> extraArchersList;
-  Object* bladeContainer = nullptr;
-  std::vector<Blade*> bladeList;
+  BladeRack* blades = nullptr;
   Object* lightningContainer = nullptr;
   std::vector<LightningAttack*> lightning;
 

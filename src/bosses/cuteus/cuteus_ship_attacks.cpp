@@ -1,6 +1,6 @@
+#include "bosses/blade_rack.h"
 #include "bosses/cuteus/cuteus_ship.h"
 #include "core/game_shared_data.h"
-#include "enemies/attacks/blade.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/lightning_attack.h"
 #include "stage/bullet_child_effect.h"
@@ -58,22 +58,15 @@ void CuteusShip::ChangeCaptainStates() {
 }
 
 void CuteusShip::CreateBlades() {
-  // Each blade of the rack has a heading of its own.
-  float heading = kUp - kBladeSpacing;
-  int thrown = 0;
-  for (Blade* blade : bladeList) {
-    if (!blade->isInUse && thrown++ < kBladesPerThrow) {
-      blade->Launch(captain->Position(), heading, kBladeRange, stats.bulletSpeed);
-    }
-    heading += kBladeSpacing;
-  }
+  blades->Throw({.from = captain->Position(),
+                 .firstHeading = kUp - kBladeSpacing,
+                 .step = kBladeSpacing,
+                 .most = kBladesPerThrow,
+                 .range = kBladeRange,
+                 .seconds = stats.bulletSpeed});
 }
 
-void CuteusShip::CheckPlayerCollisions() {
-  for (const Blade* blade : bladeList) {
-    if (blade->Touches(PlayerPosition())) BurnPlayer(kBladeDamagePerFrame);
-  }
-}
+void CuteusShip::CheckPlayerCollisions() { blades->CutPlayer(kBladeDamagePerFrame); }
 
 Routine CuteusShip::CreateLightning() {
   for (LightningAttack* strike : lightning) {

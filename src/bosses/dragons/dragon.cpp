@@ -75,19 +75,14 @@ void Dragon::InitStateMachine() {
 }
 
 void Dragon::SetAnimationMix() {
-  struct Mix {
-    std::string_view from;
-    std::string_view to;
-    float seconds;
-  };
-  static constexpr Mix kMixes[] = {
+  static constexpr AnimationMix kMixes[] = {
       {"idle", "fly", 0.5f},       {"fly", "idle", 0.5f},
       {"idle", "attack", 0.5f},    {"attack", "fly", 0.5f},
       {"fly", "attack", 0.5f},     {"attack", "shootUp", 0.35f},
       {"shootUp", "idle", 0.5f},   {"fly", "attackAim", 0.35f},
       {"attackAim", "fly", 0.35f}, {"attackAim", "attackAim", 0.15f},
   };
-  for (const Mix& mix : kMixes) enemySprite->SetMix(mix.from, mix.to, mix.seconds);
+  SetMixes(*enemySprite, kMixes);
 }
 
 void Dragon::ListenToAnimation() {

@@ -1,6 +1,7 @@
 #include "bosses/dragons/dragon_manager.h"
 
 #include "bosses/boss_factory.h"
+#include "bosses/boss_spiders.h"
 #include "bosses/dragons/dragon.h"
 #include "bosses/dragons/dragon_fire.h"
 #include "core/audio_manager.h"
@@ -11,7 +12,6 @@
 #include "core/globals.h"
 #include "core/observer.h"
 #include "enemies/steering.h"
-#include "enemies/surface/boundary_spiders.h"
 #include "mission_ui/hud/boss_hud.h"
 #include "player/player_controller.h"
 
@@ -36,14 +36,6 @@ constexpr float kRainBelow = 1.45f;
 
 constexpr int kDropsPerRain = 16;
 constexpr float kRainPeriod = 20;
-
-BoundarySpiders* PostSpider(float x) {
-  auto* spider = Director().Spawn<BoundarySpiders>("BOUNDARYSPIDERS");
-  if (!spider) return nullptr;
-  spider->boundaryPosX = x;
-  spider->side = BoundarySpiders::Side::kConstant;
-  return spider;
-}
 
 void Awaken(Dragon& dragon) {
   dragon.SetActive(true);
@@ -97,7 +89,8 @@ void DragonManager::EndEntry() {
   _entryAnimation->SetActive(false);
   _isEntryOver = true;
   const float dragonX = _dragon1->Position().x;
-  spiders = {PostSpider(dragonX + 400_pt), PostSpider(dragonX - GROUND_WIDTH - 200_pt)};
+  spiders = {PostBoundarySpider(dragonX + 400_pt, BoundarySpiders::Side::kConstant),
+             PostBoundarySpider(dragonX - GROUND_WIDTH - 200_pt, BoundarySpiders::Side::kConstant)};
 
   const Vec2 crater = _entryAnimation->Position();
   globals.RIGHTBOUNDARY = crater.x + 100_pt;

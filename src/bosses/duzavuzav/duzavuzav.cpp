@@ -73,8 +73,7 @@ void Duzavuzav::SetUp() {
 
 void Duzavuzav::InitStats() {
   InitBossStats(kBossNumber);
-  stats.SetFullHealth(kHealth);
-  baseStats = stats;
+  SetBaseHealth(kHealth);
 }
 
 void Duzavuzav::SetAnimationMix() {

@@ -1,11 +1,11 @@
 #include "bosses/rovo_zara/rovo_zara.h"
 
+#include "bosses/blade_rack.h"
 #include "bosses/rovo_zara/rovo_zara_states.h"
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/globals.h"
 #include "core/plist.h"
-#include "enemies/attacks/blade.h"
 #include "enemies/health_bar.h"
 #include "enemies/steering.h"
 #include "player/player_controller.h"
@@ -39,7 +39,6 @@ constexpr float kTentacleReach = 250_pt;
 constexpr float kTentaclePush = 200_pt;
 constexpr float kTentacleDamagePerFrame = 60_pt;
 constexpr float kDamageToMinions = 200000;
-constexpr float kNoWall = 9e7f;
 
 constexpr std::string_view kHeavyStep = "Monster Big Walking Distant 1_02";
 constexpr std::string_view kSoundEvents[] = {"Complex Interface 5",
@@ -80,14 +79,12 @@ RovoZara& RovoZara::Create() {
   okto.UseHitShape("boundingBox", HitTest::kBounds);
   okto.shadow = &okto.object.AddChild<Sprite>("Shadow", "rovo_zara_shadow/shadow");
   okto.shadow->SetSorting(SortingLayer::kEnemies, kShadowOrder);
-  okto.bladeContainer = &NewObject("Blades", okto);
-  for (Blade*& blade : okto.bladeList) blade = &Blade::Create(okto.bladeContainer, "rovo_zara_blade");
+  okto.blades = &BladeRack::Create(okto, "rovo_zara_blade");
   for (BubbleCreator*& bubbles : okto.bubbleCreator) bubbles = &BubbleCreator::Create(okto);
   return okto;
 }
 
 void RovoZara::SetUp() {
-  bladeContainer->SetParent(nullptr);
   shadow->object.SetParent(nullptr);
   InitStats();
   isOktoBoss = true;
@@ -105,9 +102,8 @@ void RovoZara::SetUp() {
 
 void RovoZara::InitStats() {
   InitBossStats(kBossNumber);
-  stats.SetFullHealth(stats.health * kShareOfRecordedHealth);
-  stats.bulletSpeed = 6.5f;
-  baseStats = stats;
+  SetBaseHealth(stats.health * kShareOfRecordedHealth);
+  stats.bulletSpeed = baseStats.bulletSpeed = 6.5f;
 }
 
 void RovoZara::InitEventListeners() {
@@ -243,10 +239,7 @@ void RovoZara::DestroyTentacles() {
 
 void RovoZara::Destroy() {
   scheduleUpdate = false;
-  if (IsSurvivalGame()) {
-    globals.LEFTBOUNDARY = -kNoWall;
-    globals.RIGHTBOUNDARY = kNoWall;
-  }
+  if (IsSurvivalGame()) RemoveWalls();
   globals.allDamage = kDamageToMinions;
   tweenId.Kill();
   healthBar->SetActive(false);

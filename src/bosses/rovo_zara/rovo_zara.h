@@ -8,7 +8,7 @@
 
 namespace ww {
 
-class Blade;
+class BladeRack;
 class BubbleCreator;
 class Bullet;
 class RovoZaraStateMachine;
@@ -94,8 +94,7 @@ class RovoZara : public Boss {
   Bone root;
   Sprite* shadow = nullptr;
   std::array<BubbleCreator*, 2> bubbleCreator{};
-  Object* bladeContainer = nullptr;
-  std::array<Blade*, 6> bladeList{};
+  BladeRack* blades = nullptr;
   /// The pinchers' bullets that have yet to bounce off the floor.
   std::vector<Handle<Bullet>> reboundBullet;
 

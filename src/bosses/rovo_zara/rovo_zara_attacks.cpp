@@ -1,5 +1,6 @@
 // Rovo Zara's weapons, fired by the events of her animations.
 
+#include "bosses/blade_rack.h"
 #include "bosses/rovo_zara/jelly_fish.h"
 #include "bosses/rovo_zara/rovo_zara.h"
 #include "bosses/rovo_zara/rovo_zara_states.h"
@@ -7,7 +8,6 @@
 #include "core/game_shared_data.h"
 #include "core/globals.h"
 #include "core/plist.h"
-#include "enemies/attacks/blade.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/steering.h"
 
@@ -146,18 +146,14 @@ void RovoZara::SummonJellyFishSwarm() {
 
 // A fan over her head, beginning on the side that she faces.
 void RovoZara::CreateBlades() {
-  float elevation = kLowestBlade;
-  for (Blade* blade : bladeList) {
-    if (!blade->isInUse) blade->Launch(Position(), Facing() > 0 ? elevation : 180 - elevation, 6000_pt, 5);
-    elevation += kBladeStep;
-  }
+  blades->Throw({.from = Position(),
+                 .firstHeading = Facing() > 0 ? kLowestBlade : 180 - kLowestBlade,
+                 .step = Facing() * kBladeStep,
+                 .range = 6000_pt,
+                 .seconds = 5});
 }
 
-void RovoZara::CheckBladeContact() {
-  for (const Blade* blade : bladeList) {
-    if (blade->Touches(PlayerPosition())) BurnPlayer(kBladeDamagePerFrame);
-  }
-}
+void RovoZara::CheckBladeContact() { blades->CutPlayer(kBladeDamagePerFrame); }
 
 void RovoZara::Leap() {
   // The walls have been creeping in, and beyond them she could be neither seen nor shot.

@@ -26,13 +26,8 @@ constexpr float kVolleySpeed = 0.75f;
 constexpr float kNarrowArena = 9.708738f;
 constexpr float kWideArena = 17.475729f;
 
-struct Mix {
-  std::string_view from;
-  std::string_view to;
-  float seconds;
-};
 constexpr float kUsualMix = 0.2f;
-constexpr Mix kMixes[] = {
+constexpr AnimationMix kMixes[] = {
     {"entry2", "idle3", 0.1f},
     {"attack phase4", "idle3", 0.08f},
     {"idle3", "attack phase4", 0.08f},
@@ -61,7 +56,7 @@ void AddStates(StateMachine& machine, RovoZara& okto) {
 
 std::unique_ptr<RovoZaraStateMachine> RovoZaraStateMachine::Create(RovoZara& okto) {
   okto.enemySprite->defaultMix = kUsualMix;
-  for (const Mix& mix : kMixes) okto.enemySprite->SetMix(mix.from, mix.to, mix.seconds);
+  SetMixes(*okto.enemySprite, kMixes);
 
   auto machine = std::make_unique<RovoZaraStateMachine>();
   AddStates<OktoStateEntry, OktoStateIdleGround, OktoStateWalkGround, OktoStateEntryPhase2, OktoStateIdlePhase2,

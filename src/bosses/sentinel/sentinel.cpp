@@ -15,7 +15,6 @@ constexpr int NUMBER_OF_BOMBER_DROIDS = 50;
 constexpr float kFaceRangeSquared = 160_pt;
 /// Shares of the way to its station, a second.
 constexpr Vec2 kDisplacementSpeed{1, 2};
-constexpr float kNoWall = 90000000_pt;
 constexpr float kWithdrawsBelow = 0.35f;
 
 constexpr float kStrikePeriod = 5;
@@ -53,14 +52,10 @@ Sentinel& Sentinel::Create() {
 
 void Sentinel::SetUp() {
   InitBossStats(kBossNumber);
-  stats.SetFullHealth(stats.health / 3);
-  baseStats = stats;
+  SetBaseHealth(stats.health / 3);
   isSentinelBoss = true;
   SetPosition({PlayerPosition().x + 1200_pt, 500_pt});
-  if (IsSurvivalGame()) {
-    globals.LEFTBOUNDARY = -kNoWall;
-    globals.RIGHTBOUNDARY = kNoWall;
-  }
+  if (IsSurvivalGame()) RemoveWalls();
   globals.bossShouldStayOnScreen = true;
 
   enemySprite->SetMix("idle", "idle2", 0.25f);

@@ -19,7 +19,6 @@ constexpr int kBossNumber = 5;
 constexpr float kEntrySeconds = 1.7f;
 constexpr float kBombardmentHeight = 700_pt;
 constexpr float kWithdrawal = 1300_pt;
-constexpr float kNoWall = 9e7f;
 
 // How often "changeState" is played, and how long he is safe.
 constexpr int kLongChange = 11;
@@ -308,10 +307,7 @@ void TomasScratcher::Destroy() {
   ExposeMinions();
   LeaveListAtEndOfFrame();
 
-  if (IsSurvivalGame()) {
-    globals.LEFTBOUNDARY = -kNoWall;
-    globals.RIGHTBOUNDARY = kNoWall;
-  }
+  if (IsSurvivalGame()) RemoveWalls();
   globals.RIGHTBOUNDARY += 1000_pt;
 
   healthBar->SetActive(false);

@@ -16,7 +16,6 @@ using enum TripodStates;
 
 constexpr int kBossNumber = 7;
 constexpr float kTutorialHealthFactor = 0.2f;
-constexpr float kNoWall = 90'000'000_pt;
 constexpr float kBodyHeight = 525_pt;
 constexpr float kHitReach = 400_pt;
 
@@ -51,11 +50,6 @@ Bullet* PlaceBullet(EnemyShot shot) {
   Bullet* bullet = PlaceEnemyBullet(shot);
   if (bullet) bullet->SetSortingLayer(SortingLayer::kEnemies, kBulletOrder);
   return bullet;
-}
-
-void RemoveWalls() {
-  globals.LEFTBOUNDARY = -kNoWall;
-  globals.RIGHTBOUNDARY = kNoWall;
 }
 }  // namespace
 

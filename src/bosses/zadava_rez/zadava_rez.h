@@ -2,7 +2,6 @@
 
 #include "bosses/boss.h"
 #include "enemies/surface/boundary_spiders.h"
-#include "enemies/surface/little_spiders.h"
 
 namespace ww {
 
@@ -67,7 +66,6 @@ class ZadavaRez : public Boss {
   void LoseGun(TripodStates next, std::string_view damage);
   void LeaveToSpiders();
   void CheckReEntries();
-  static LittleSpiders* SendSpider(LittleSpiders::SpiderType type);
   static void SendWallSpider(BoundarySpiders::Side side, float x);
 
   // The first flight.

@@ -1,3 +1,4 @@
+#include "bosses/boss_spiders.h"
 #include "bosses/zadava_rez/zadava_rez.h"
 #include "core/events.h"
 #include "core/game_manager.h"
@@ -147,12 +148,6 @@ void ZadavaRez::CheckReEntries() {
     SendWallSpider(Side::kConstant, globals.LEFTBOUNDARY + 450_pt);
     SendWallSpider(Side::kRight, globals.LEFTBOUNDARY + 4500_pt);
   }
-}
-
-LittleSpiders* ZadavaRez::SendSpider(SpiderType type) {
-  auto* spider = Director().SpawnUninitialized<LittleSpiders>("LITTLESPIDERS");
-  if (spider) spider->CreateWithType(type);
-  return spider;
 }
 
 void ZadavaRez::SendWallSpider(Side side, float x) {
