@@ -4,6 +4,7 @@
 #include "bosses/dragons/dragon.h"
 #include "bosses/dragons/dragon_manager.h"
 #include "core/game_shared_data.h"
+#include "enemies/health_bar.h"
 #include "enemies/surface/boundary_spiders.h"
 #include "player/bullet.h"
 #include "stage/bullet_child_effect.h"
@@ -93,6 +94,25 @@ TEST_F(Dragons, WithoutAFreeFlameNoBulletIsTaken) {
   fight.WearDown(blue, 0.7f);
   fight.PinPlane({-3, 11});
   EXPECT_FALSE(fight.TalkUntil([] { return Pools().enemyBulletPool.begin()->Get()->isInUse; }, 12));
+}
+
+TEST_F(Dragons, OneKilledAsSheCrossesTheRiverStaysDown) {
+  green.MoveLeft();
+  fight.Wait(1.5f);
+  fight.Kill(green);
+  Hits().Damage(green, 1);
+  fight.Wait(0.8f);
+  EXPECT_EQ(green.enemySprite->CurrentAnimation(), "death");
+  EXPECT_FALSE(green.healthBar->IsActive());
+}
+
+TEST_F(Dragons, SheKeepsToHerEndIfHerSisterIsCalledAsTheRiverCatchesFire) {
+  CallSister();
+  fight.Wait(0.5f);
+  const float leftStation = green.Position().x;
+  fight.PinPlane({leftStation - 1, 10});
+  fight.Wait(3);
+  EXPECT_EQ(green.Position().x, leftStation);
 }
 
 }  // namespace

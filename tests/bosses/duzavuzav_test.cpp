@@ -83,5 +83,21 @@ TEST_F(DuzavuzavFight, SheDoesNotThrowABallThatAnotherShooterHasSinceTaken) {
   for (const Bullet* other : others) EXPECT_EQ(other->Position().xy(), (Vec2{0, 9}));
 }
 
+TEST_F(DuzavuzavFight, HerShieldBlastsThePlaneAwayFromHer) {
+  fight.Wait(1);
+  Plane().SetPosition(witch.Position() + Vec2{-2.5f, 0});
+  ASSERT_TRUE(fight.TakesHitOf(100, 1));
+  EXPECT_LT(Plane().Acceleration().x, 0);
+}
+
+TEST_F(DuzavuzavFight, AnEntryInTheSecondPhaseBringsNoRing) {
+  fight.WearDown(witch, 0.6f);
+  fight.Step();
+  Escort({-11, 0});
+  fight.Wait(3);
+  EXPECT_TRUE(globals.isBossMode);
+  EXPECT_TRUE(Pools().enemyBulletInUse.empty());
+}
+
 }  // namespace
 }  // namespace ww

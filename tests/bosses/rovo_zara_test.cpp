@@ -158,5 +158,21 @@ TEST_F(RovoZaraFight, AJellyFishBurstsIntoSixBulletsAndDiesEvenWithoutAny) {
   }
 }
 
+TEST_F(RovoZaraFight, ThePlaneStaysOnScreenWhenSheIsAcrossTheArena) {
+  fight.PinPlane({-20, 3});
+  Sequence(escort).Call([this] { queen->SetPosition({19, queen->Position().y}); }).Loop();
+  fight.Wait(6);
+  EXPECT_TRUE(Camera::Main()->ViewAt().Contains(Plane().Position()));
+}
+
+TEST_F(RovoZaraFight, HerDeathEndsAVolleyOfMissiles) {
+  HitFor(0.04f);
+  ASSERT_TRUE(fight.TalkUntil([] { return std::ranges::any_of(Pools().enemyHomingMissilePool, &HomingMissile::isInUse); }));
+  queen->allowDamageBlock = false;
+  fight.Kill(*queen);
+  fight.Wait(0.6f);
+  EXPECT_TRUE(std::ranges::none_of(Pools().enemyHomingMissilePool, &HomingMissile::isInUse));
+}
+
 }  // namespace
 }  // namespace ww

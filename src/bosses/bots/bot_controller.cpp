@@ -56,8 +56,9 @@ void BotController::InitPortal() {
 void BotController::InitFormation() {
   _botParent = &NewObject("BotFormation").Add<Skeleton>("swarm_formation", "hammer");
   rootBone = _botParent->FindBone("root");
-  for (size_t number = 0; number < bones.size(); ++number)
+  for (size_t number = 0; number < bones.size(); ++number) {
     bones[number] = _botParent->FindBone(Format("bone{}", number));
+  }
   _botParent->OnEvent(*this, "dmgOn", [this] { stick = _allowBotCollisionDamaage = true; });
   _botParent->OnEvent(*this, "dmgOff", [this] { stick = _allowBotCollisionDamaage = false; });
   _botParent->OnEvent(*this, "wallShoot", [this] { WallShoot(); });
@@ -97,15 +98,16 @@ void BotController::SpawnBot() {
   bot.Init();
   bot.object.SetParent(botsContainer);
   bot.SetPosition(portal->PortalMid);
-  bot.AssignBone(FreeBone());
+
+  // A new bot holds bone 0, so it keeps that one only when all the others are taken.
+  RefreshBoneArray();
+  const auto free = std::ranges::find(boneArray, false);
+  if (free != boneArray.end()) bot.AssignBone(static_cast<int>(free - boneArray.begin()));
 }
 
-/// A new bot holds bone 0, so it keeps that one only when all the others are taken.
-int BotController::FreeBone() const {
-  std::array<bool, kBones> held{};
-  ForEachBot([&held](const TinyBots& bot) { held[static_cast<size_t>(bot.GetBoneAssigned())] = true; });
-  const auto free = std::ranges::find(held, false);
-  return free == held.end() ? 0 : static_cast<int>(free - held.begin());
+void BotController::RefreshBoneArray() {
+  boneArray.fill(false);
+  ForEachBot([this](const TinyBots& bot) { boneArray[static_cast<size_t>(bot.GetBoneAssigned())] = true; });
 }
 
 void BotController::HandOverToPortal() {

@@ -51,7 +51,7 @@ class BotController : public Component {
   void InitFormation();
   void EndAnimation();
   void SpawnBot();
-  int FreeBone() const;
+  void RefreshBoneArray();
   void HandOverToPortal();
   void CollisionDamage() const;
   void Place(TinyBots& bot) const;
@@ -59,6 +59,8 @@ class BotController : public Component {
 
   StateMachine _botStateMachine;
   std::array<Bone, kBones> bones;
+  /// Which of them a live bot holds.
+  std::array<bool, kBones> boneArray{};
   Object* botsContainer = nullptr;
   TweenId schedulerId;
   bool stick = false;

@@ -55,8 +55,6 @@ void BotController::WallShoot() {
 
 void BotController::CannonAttack() {
   _botParent->Play("tankShoot");
-  After(attackId, kCannonChargeSeconds, [this] { TankSplash(); });
-
   const EnemyShot shot{.from = _botParent->FindBone("tankShoot").WorldPosition(),
                        .heading = 180,
                        .range = 6000_pt,
@@ -68,12 +66,18 @@ void BotController::CannonAttack() {
                        .impact = BulletType::EnemyBulletFireballBlue};
   Bullet* ball = PlaceEnemyBullet(shot);
   if (!ball) return;
+  After(attackId, kCannonChargeSeconds, [this] { TankSplash(); });
   ScaleTo(ball, kCannonBallScale, kCannonChargeSeconds).Play();
-  if (Fireball* fireball = DressAsFireball(ball, FireColor::kBlue)) {
+  Fireball* fireball = DressAsFireball(ball, FireColor::kBlue);
+  if (fireball) {
     fireball->blueTrail->settings.lifetime = {kCannonEmberSeconds};
+    fireball->blueTrail->SetActive(false);
   }
   // On the bullet's own id, which ends with it if the plane flies into the charge.
-  After(ball->schedulerId, kCannonChargeSeconds, [ball, shot] { LaunchEnemyBullet(*ball, shot); });
+  After(ball->schedulerId, kCannonChargeSeconds, [ball, fireball, shot] {
+    LaunchEnemyBullet(*ball, shot);
+    if (fireball) fireball->blueTrail->SetActive(true);
+  });
 }
 
 void BotController::TankSplash() {

@@ -48,16 +48,16 @@ void BotStateIdle::DidEnterWithPreviousState(State* previous) {
 void BotStateIdle::MoveToNextState() {
   StateMachine& machine = *GetStateMachine();
   const int spawned = botController.totalBots;
-  if (previousState.empty()) {
+  if (previousState.empty() || (previousState == "Star" && spawned < kTanksFrom)) {
     machine.SetState<BotStateHammer>();
-  } else if (previousState == "Hammer") {
-    spawned < kTanksFrom ? machine.SetState<BotStateStar>() : machine.SetState<BotStateTank>();
-  } else if (previousState == "Star") {
-    spawned < kTanksFrom ? machine.SetState<BotStateHammer>() : machine.SetState<BotStateTank>();
-  } else if (spawned >= kRingsFrom) {
+  } else if (previousState == "Hammer" && spawned < kTanksFrom) {
+    machine.SetState<BotStateStar>();
+  } else if (previousState != "Hammer" && previousState != "Star" && spawned >= kRingsFrom) {
     machine.SetState<BotStateCircle>();
+  } else if (previousState == "Tank") {
+    machine.SetState<BotStateWall>();
   } else {
-    previousState == "Tank" ? machine.SetState<BotStateWall>() : machine.SetState<BotStateTank>();
+    machine.SetState<BotStateTank>();
   }
 }
 

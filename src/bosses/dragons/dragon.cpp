@@ -4,6 +4,7 @@
 #include "core/audio_manager.h"
 #include "core/events.h"
 #include "core/observer.h"
+#include "enemies/end_of_frame.h"
 #include "enemies/health_bar.h"
 #include "enemies/steering.h"
 
@@ -189,7 +190,8 @@ void Dragon::Destroy() {
   _isDead = true;
   LeaveListAtEndOfFrame();
   stationMove.Kill();
-  healthBar->SetActive(false);
+  // Not at once: further hits in this frame would show it again.
+  AtEndOfFrame(*this, [this] { healthBar->SetActive(false); });
   _dragonStateMachine->SetState<DragonStateDeath>();
 
   enemySprite->ClearTrack(kBlastTrack);

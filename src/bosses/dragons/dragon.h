@@ -18,6 +18,8 @@ class Dragon : public Boss {
   static Dragon& Create(ObjectRef parent);
 
   void SetSkin(std::string_view skin) { enemySprite->SetSkin(skin); }
+  void CreateWithSkin(std::string_view skin) { SetSkin(skin); }
+  static void UnparentFireball(Object& fireball) { fireball.SetParent(nullptr); }
   /// Rises, sets the river on fire and attacks.
   void EntryFly();
   /// Rises and attacks.

@@ -15,6 +15,10 @@
 
 namespace ww {
 namespace {
+// The next phase waits for these to pass.
+constexpr float kPhase1AttackSeconds = 3;
+constexpr float kPhase2AttackSeconds = 12;
+
 constexpr int kBallsPerRing = 7;
 constexpr float kRingRadius = 300_pt;
 constexpr float kRingStep = 0.2f;
@@ -71,14 +75,14 @@ void Stun(PlayerController& plane) {
 
 void Duzavuzav::AttackPhase1() {
   isThunderAttackActive = true;
-  After(tweenId, 3, [this] { isThunderAttackActive = false; });
+  After(tweenId, kPhase1AttackSeconds, [this] { isThunderAttackActive = false; });
   ConjureRing(0.7f);
   PlayThenLoop("Attack4", "Idle");
 }
 
 void Duzavuzav::AttackPhase2() {
   isPhase2AttackActive = true;
-  After(tweenId, 12, [this] { isPhase2AttackActive = false; });
+  After(tweenId, kPhase2AttackSeconds, [this] { isPhase2AttackActive = false; });
   enemySprite->Play("Charge");
 }
 

@@ -10,6 +10,7 @@
 #include "core/plist.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/steering.h"
+#include "stage/bullet_child_effect.h"
 
 namespace ww {
 namespace {
@@ -44,7 +45,7 @@ Bullet* FireSonicShot(EnemyShot shot) {
 void RovoZara::ShootPhase1() {
   for (const std::string_view name : {"Pointer1", "Pointer2"}) {
     const Bone gun = enemySprite->FindBone(name);
-    FireSonicShot({.from = gun.WorldPosition(),
+    Bullet* bullet = FireSonicShot({.from = gun.WorldPosition(),
                    .heading = gun.WorldHeading(),
                    .seconds = 4,
                    .damage = stats.bulletDamage,
@@ -52,6 +53,8 @@ void RovoZara::ShootPhase1() {
                    .picture = "rovo_zara_shots/pearl",
                    .scale = 2.5f,
                    .pushBack = 25_pt});
+    // Only its rings show, unless there were none to be had.
+    if (bullet && bullet->object.GetInChildren<BulletChildEffect>()) bullet->SetOpacity(0);
   }
 }
 
@@ -95,6 +98,8 @@ void RovoZara::DeployMine() {
   mine->gravity = -18;
   mine->explosionType = ExplosionTypeAir2;
   mine->object.SetScale(0.8f);
+  // In place of a mine's usual slow turn.
+  mine->tweenId.Kill();
   RotateBy(mine, 360 * GetRootScaleX(), 0.5f).Ease(kLinear).Play(mine->tweenId).Loop();
 }
 
