@@ -94,9 +94,8 @@ TEST_F(DuzavuzavFight, AnEntryInTheSecondPhaseBringsNoRing) {
   fight.WearDown(witch, 0.6f);
   fight.Step();
   Escort({-11, 0});
-  fight.Wait(3);
+  EXPECT_FALSE(fight.TalkUntil([] { return !Pools().enemyBulletInUse.empty(); }, 3));
   EXPECT_TRUE(globals.isBossMode);
-  EXPECT_TRUE(Pools().enemyBulletInUse.empty());
 }
 
 }  // namespace
