@@ -167,7 +167,8 @@ TEST_F(RovoZaraFight, ThePlaneStaysOnScreenWhenSheIsAcrossTheArena) {
 
 TEST_F(RovoZaraFight, HerDeathEndsAVolleyOfMissiles) {
   HitFor(0.04f);
-  ASSERT_TRUE(fight.TalkUntil([] { return std::ranges::any_of(Pools().enemyHomingMissilePool, &HomingMissile::isInUse); }));
+  ASSERT_TRUE(
+      fight.TalkUntil([] { return std::ranges::any_of(Pools().enemyHomingMissilePool, &HomingMissile::isInUse); }));
   queen->allowDamageBlock = false;
   fight.Kill(*queen);
   fight.Wait(0.6f);

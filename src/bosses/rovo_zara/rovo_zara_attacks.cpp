@@ -46,13 +46,13 @@ void RovoZara::ShootPhase1() {
   for (const std::string_view name : {"Pointer1", "Pointer2"}) {
     const Bone gun = enemySprite->FindBone(name);
     Bullet* bullet = FireSonicShot({.from = gun.WorldPosition(),
-                   .heading = gun.WorldHeading(),
-                   .seconds = 4,
-                   .damage = stats.bulletDamage,
-                   .radius = 220_pt,
-                   .picture = "rovo_zara_shots/pearl",
-                   .scale = 2.5f,
-                   .pushBack = 25_pt});
+                                    .heading = gun.WorldHeading(),
+                                    .seconds = 4,
+                                    .damage = stats.bulletDamage,
+                                    .radius = 220_pt,
+                                    .picture = "rovo_zara_shots/pearl",
+                                    .scale = 2.5f,
+                                    .pushBack = 25_pt});
     // Only its rings show, unless there were none to be had.
     if (bullet && bullet->object.GetInChildren<BulletChildEffect>()) bullet->SetOpacity(0);
   }
