@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "enemies/enemy.h"
 #include "player/player_controller.h"
+#include "stage/cosmetic.h"
 
 namespace ww {
 namespace {
@@ -26,6 +27,7 @@ constexpr float kWallOverhang = 450_pt;
 constexpr float kWaterOverhang = 1.67f;
 
 constexpr Vec2 kWallClearance{15, 1};
+constexpr float kBossZoomTimeScale = 0.1f;
 constexpr float kShakeDecay = 1.5f;
 constexpr float kStartHeight = 0.91f;
 
@@ -47,6 +49,7 @@ CameraMovement& CameraMovement::Create(PlayerController& player) {
 void CameraMovement::LateUpdate() {
   if (!player) return;
   CameraFollowNew();
+  lens.Adjust(*mainCam, player->Position(), zoomIn);
   CheckBoundaries();
   TakeRequests();
 }
@@ -129,7 +132,13 @@ void CameraMovement::ZoomInFunc(float time) {
 void CameraMovement::ZoomToBoss(float time) {
   ZoomInFunc(time);
   isZoomToBoss = true;
+  globals.zoomToBossTimeScale = kBossZoomTimeScale;
   After(zoomTimer, time, [this] { ZoomOutFromBoss(); });
+}
+
+void CameraMovement::ZoomOut() {
+  zoomIn = false;
+  globals.slowDownForBoss = true;
 }
 
 void CameraMovement::ShakeCamera(float intensity, int shakes) {
@@ -140,7 +149,7 @@ void CameraMovement::ShakeCamera(float intensity, int shakes) {
 
 void CameraMovement::ShakeScreen(float intensity) {
   const float reach = intensity / kShakeDecay;
-  const Vec2 jolt = Vec2{RandomValue() - 0.5f, RandomValue() - 0.5f} * reach;
+  const Vec2 jolt = Vec2{Cosmetic().Range(-0.5f, 0.5f), Cosmetic().Range(-0.5f, 0.5f)} * reach;
   Sequence(shakeId)
       .Then(MoveLocalTo(mainCam, jolt, 0.03f))
       .Then(MoveLocalTo(mainCam, -jolt, 0.03f))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "stage/boss_lens.h"
 
 namespace ww {
 
@@ -8,7 +9,7 @@ class PlayerController;
 
 /// The gameplay camera's rig. After each step it follows the plane or a boss, takes its depth from the zoom values in
 /// `Globals`, and keeps the view within the walls. Others steer it only through `Globals`. The camera is its child,
-/// and only that is shaken, so a shake never disturbs the follow.
+/// and only that is shaken, so a shake never disturbs the follow. `BossLens` sets the field of view.
 class CameraMovement : public Component {
  public:
   /// The rig and the scene's main camera, looking at the plane.
@@ -30,11 +31,12 @@ class CameraMovement : public Component {
   void TakeRequests();
   void ZoomInFunc(float time);
   void ZoomToBoss(float time);
-  void ZoomOut() { zoomIn = false; }
+  void ZoomOut();
   void ZoomOutFromBoss() { isZoomToBoss = false; }
   void ShakeScreen(float intensity);
 
   Handle<PlayerController> player;
+  BossLens lens;
   TweenId zoomTimer;
   TweenId shakeId;
   int numberOfShakes = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "core/game_shared_data.h"
 #include "core/globals.h"
 #include "enemies/enemy.h"
 #include "stage/camera_movement.h"
@@ -78,6 +79,27 @@ TEST_F(CameraTest, FramesABossWithThePlaneButNotInTheNextMission) {
 
   game.EnterMission(4);
   EXPECT_FALSE(globals.bossShouldStayOnScreen);
+}
+
+TEST_F(CameraTest, TheLensOpensToShowABossWholeUntilItsWreckIsGone) {
+  game.PinPlane({0, -1});
+  Enemy& boss = game.Spawn("DRANVIK1", {0, 10.5f});
+  boss.isBoss = true;
+  boss.SetEnabled(false);
+  globals.bossShouldStayOnScreen = true;
+  game.Wait(6);
+  EXPECT_GT(View().max.y, boss.enemySprite->WorldBounds().max.y + 1);
+  EXPECT_LT(View().min.y, -2.4f);
+
+  Pools().enemyList.clear();
+  globals.bossShouldStayOnScreen = false;
+  boss.SetPosition({12, 2});
+  game.Wait(8);
+  EXPECT_GT(View().max.x, 12.5f);
+
+  boss.object.Destroy();
+  game.Wait(12);
+  EXPECT_NEAR(Camera::Main()->fieldOfView, 60, 0.5f);
 }
 
 TEST_F(CameraTest, AShakeMovesOnlyTheLensAndEndsWhereItBegan) {

@@ -3,12 +3,14 @@
 #include "core/game_shared_data.h"
 #include "scenery_fixture.h"
 #include "stage/blur_handler_custom.h"
+#include "stage/blur_stills.h"
 #include "stage/bubble_creator.h"
 #include "stage/bullet_child_effect.h"
 #include "stage/bullet_effect.h"
 #include "stage/explosion.h"
 #include "stage/explosions.h"
 #include "stage/gibs.h"
+#include "stage/scenery/ambient.h"
 #include "support/test_game.h"
 
 namespace ww {
@@ -165,6 +167,25 @@ TEST(Blur, SurvivesAnyOrderOfCallsAndGrowsInAPause) {
   blur.DisableBlur();
   game.Wait(0.3f);
   EXPECT_FALSE(blur.capturedScreenshot || layer.HasCapture());
+}
+
+TEST(Blur, AStillIsShownUntilItsManagerIsDisabled) {
+  TestWorld game;
+  Box box = Box("Still").In(Canvas::Create("PopUp")).Stretch().With<Backdrop>();
+  Backdrop& image = box.Get<Backdrop>();
+  BlurManager& manager = image.object.Add<BlurManager>(image);
+  manager.Run(manager.CaptureRoutine());
+  game.Step(4);
+  EXPECT_TRUE(image.visible && image.HasCapture());
+  manager.SetEnabled(false);
+  EXPECT_FALSE(image.visible || image.HasCapture());
+}
+
+TEST(Ambient, AGodRayKeepsFadingFullyInAndOut) {
+  TestWorld game;
+  Sprite& ray = NewObject("Ray").Add<Sprite>(Picture::Solid());
+  ray.object.Add<GodrayAnimationHandler>(ray);
+  for (const float alpha : {0.0f, 0.6f, 0.0f}) EXPECT_TRUE(game.WaitUntil([&] { return ray.color.a == alpha; }, 16));
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ TEST_P(EveryBackground, FillsAnyViewWithoutGapsOrMuchOverdraw) {
       }
     }
   }
+  globals.zoomValueWhileGame = 950_pt;
+  game.Wait(3);
+  Camera::Main()->fieldOfView = 78;
+  game.Step();
+  EXPECT_FALSE(HasGap()) << "with the widest lens of a boss fight";
   EXPECT_EQ(game.Misses(), std::vector<std::string>{});
 }
 

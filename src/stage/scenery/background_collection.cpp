@@ -56,6 +56,7 @@ void ReadOptions(const PList& set, BackgroundCollectionRevamped& look) {
       {"allowGodRays", &look.allowGodRays},
       {"allowPropCloud", &look.allowPropCloud},
       {"allowTopWaterShader", &look.allowTopWaterShader},
+      {"allowSnow", &look.allowSnow},
       {"hasWater", &look.hasWater},
   };
   for (const auto& [key, field] : switches) {

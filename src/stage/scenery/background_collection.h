@@ -56,11 +56,42 @@ struct BackgroundCollectionRevamped {
   bool allowPropCloud = false;
   /// Lets light play on the floor of the two under-water types.
   bool allowTopWaterShader = true;
+  bool allowSnow = false;  ///< Only recorded: no snow falls.
   bool hasWater = true;
 
   Color cloudColor;
   Color propColor;
   Color horizonColor;
+};
+
+/// An older description of a look, from which nothing is built.
+struct BackgroundCollection {
+  struct Prop {
+    Picture picture;
+    float minScale = 0, maxScale = 0, farScale = 0;
+    float minNearY = 0, minFarY = 0, maxNearY = 0, maxFarY = 0;
+    bool isFarProp = false, isNearProp = false;
+  };
+  struct BackgroundPropLayer {
+    struct BackgroundProp {
+      Picture picture;
+      float scale = 0;
+    };
+    int orderInLayerA = 0, orderInLayerB = 0, numberOfProps = 0, layerOrder = 0;
+    float layerYPosition = 0, layerZPosition = 0;
+    std::vector<BackgroundProp> layerProps;
+  };
+
+  std::vector<Prop> props, clouds;
+  std::vector<BackgroundPropLayer> backgroundPropLayers;
+  Picture bgSkyTemplate, topCloudTemplate, godrayTemplate, horizonTemplate, lightningTemplate, moonTemplate;
+  Picture bg2Template, smokeTemplate, catheadTemplate, waterTopTemplate, blueNormalTemplate, darkEffectTemplate;
+  Picture waterTopSprite;
+  Color propColor, cloudColor, farCloudColor;
+  float minZ = 0, maxZ = 0, xDistanceFromCam = 0;
+  float yNearPropPosition = 0, yFarPropPosition = 0, zFarPosition = 0, skyZPosition = 0;
+  int numberOfNearProps = 0, numberOfFarProps = 0, numberOfNearClouds = 0, numberOfFarClouds = 0, numberOfGodrays = 0;
+  bool allowTopCloud = false, allowSmoke = false, allowOverlay = false;
 };
 
 }  // namespace ww

@@ -191,7 +191,7 @@ void BackgroundController::CreateWater() {
   waterSplashEffect->SetPosition({player->Position().x, kWaterTopY + 0.05f});
   waterSplashEffect->SetAnimation(0, "Main", kLoop);
   waterSplashEffect->skeletonAnimation->SetSorting(SortingLayer::kForeground, -1);
-  waterSplashEffect->skeletonAnimation->color = Lerp(colors.top, kWhite.WithAlpha(colors.top.a), 0.5f);
+  waterSplashEffect->skeletonAnimation->color = colors.top;
   waterSplashEffect->SetActive(false);
 }
 
