@@ -137,7 +137,7 @@ TEST_F(Bots, ThePortalGoesThroughEveryPhaseToTheEndScreen) {
   fight.PinPlane(portal.PortalMid + Vec2{-8, 5});
   fight.Wait(3);
   EXPECT_NEAR(globals.RIGHTBOUNDARY - globals.LEFTBOUNDARY, 5000_pt, 0.01f);
-  fight.WearDown(portal, 0.31f);
+  fight.WearDown(portal, 0.8f);
   EXPECT_EQ(portal.CurrentState(), SENTINEL_BOTS);
   ASSERT_TRUE(fight.TalkUntil([this] { return fight.Find<BugBot>() != nullptr; }, 6));
 
