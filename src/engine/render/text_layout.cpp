@@ -105,7 +105,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 room) 
   Typeface& typeface = Typeface::Of(style.font);
   const Vec2 limit{room.x > 0 ? room.x * kSlack : kNoLimit, room.y > 0 ? room.y * kSlack : kNoLimit};
   // Outlined letters stand a little further apart, so that the ink shows between them.
-  const float tracking = style.outline / 5;
+  const float tracking = style.outline * 0.45f;
   std::vector<Line> lines;
   Vec2 block;
   for (;; layout.em *= kShrinkStep) {

@@ -40,12 +40,12 @@ Box MissionPanel::PictureFrame() {
 // Its origin is the middle of the first slot.
 Box MissionPanel::UnlockSlots() {
   const Box row("Unlocks");
-  kit::Text(MenuText("MissionInfoMenu", "rewards"), theme::Display(16, theme::kLilac, Align::kLeft), {160, 20})
+  kit::Text(MenuText("MissionInfoMenu", "rewards"), theme::Display(19, theme::kCream, Align::kLeft), {160, 20})
       .In(row)
       .At({44, 50})
       .As(unlocksCaption);
   for (float x = 0; Slot & slot : abilityRenderer) {
-    kit::Well({kSlotSize, kSlotSize})
+    kit::Plate({kSlotSize, kSlotSize})
         .In(row)
         .At({x, 0})
         .As(slot.frame)

@@ -4,18 +4,18 @@
 
 namespace ww {
 
-/// The picture on the mission panel: Pip, flying at what the mission is about.
+/// The picture on the mission panel: Pip over the mission's own scenery, flying at what the mission is about.
 class MissionPicture : public Component {
  public:
-  static constexpr Vec2 kSize{320, 240};
+  static constexpr Vec2 kSize{700, 240};
 
   static MissionPicture& Create(ObjectRef parent);
 
   void Show(int missionNumber);
 
  private:
-  Skeleton* scene = nullptr;
-  Skeleton* boss = nullptr;
+  Object* window = nullptr;
+  Handle<Object> scene;
 };
 
 }  // namespace ww

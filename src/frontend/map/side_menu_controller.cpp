@@ -21,9 +21,9 @@ SideMenuController& SideMenuController::Create(ObjectRef canvas) {
   root.Children({
       panel.NumberRibbon(300).At(anchor::kTop, {0, -6}),
       CloseButton([&panel] { panel.CloseButtonCall(); }).At(anchor::kTopLeft, {14, -12}),
-      panel.PictureFrame().At({0, 150}).Scale(0.7f),
-      panel.NameLabel({320, 38}, Align::kCentre).At({0, 36}),
-      panel.DescriptionLabel({350, 76}, Align::kCentre).At({0, -24}),
+      panel.PictureFrame().At({0, 156}).Scale(0.5f),
+      panel.NameLabel({320, 38}, Align::kCentre).At({0, 60}),
+      panel.DescriptionLabel({350, 96}, Align::kCentre).At({0, -12}),
       panel.UnlockSlots().At({-134, -128}),
       Named("Play", kit::PushButton({.text = MenuText("MissionInfoMenu", "playButton"),
                                      .icon = "kit/play",

@@ -27,29 +27,29 @@ SideMenuMapMobileController& SideMenuMapMobileController::Create(ObjectRef canva
   };
   root.Children({
       Box("Backdrop").Stretch().Fill(theme::kNight.WithAlpha(0)).As(panel.blackBgSprite),
-      kit::Panel({790, 440})
-          .At({0, -10})
+      kit::Panel({770, 520})
+          .At({0, -16})
           .Scale(0)
           .As(panel.mainWindow)
           .Children({
               panel.NumberRibbon(380).At(anchor::kTop, {0, -6}),
               CloseButton(close).As(panel.closeButton),
-              panel.PictureFrame().At({-195, 36}),
-              panel.NameLabel({366, 44}, Align::kLeft).At({180, 138}),
-              panel.DescriptionLabel({366, 112}, Align::kLeft).At({180, 56}),
-              panel.UnlockSlots().At({35, -62}),
+              panel.PictureFrame().At({0, 94}),
+              panel.NameLabel({690, 44}, Align::kCentre).At({0, -62}),
+              panel.DescriptionLabel({600, 58}, Align::kCentre).At({0, -112}),
+              panel.UnlockSlots().At({-302, 20}).Scale(0.8f),
               Named("Map", kit::PushButton({.text = MenuText("MissionInfoMenu", "mapButton"),
                                             .icon = "kit/map",
                                             .color = CustomButton::BLUE,
                                             .size = {200, 56},
                                             .action = close}))
-                  .At({-195, -152})
+                  .At({-160, -192})
                   .As(panel.mapButton),
               Named("Play", kit::PushButton({.text = MenuText("MissionInfoMenu", "playButton"),
                                              .icon = "kit/play",
                                              .size = {280, 62},
                                              .action = play}))
-                  .At({180, -152})
+                  .At({120, -192})
                   .As(panel.playButton),
           }),
   });

@@ -12,7 +12,7 @@
 namespace ww {
 namespace {
 
-constexpr Color kSea = Color::Hex(0x2396c9);
+constexpr Color kSea = Color::Hex(0x1668b4);
 /// The map starts after the headquarters, the sea and the buttons, whose state it overrules and whose events it raises.
 constexpr int kAfterTheRest = 1;
 

@@ -109,6 +109,7 @@ void SidekicksPanel::ChangeSidekick(SidekickType kind) {
   skeleton.object.SetLocalPosition({});
   skeleton.Play("menuIdle", kLoop);
   Pop(skeleton.object);
+  spotlight->SetActive(true);
 }
 
 void SidekicksPanel::ShowButtons() const {
@@ -199,6 +200,9 @@ void SidekicksPanel::ShowSidekickWithPlayer(Vec2 playerPosition) const {
 
 void SidekicksPanel::HideSidekickWithPlayer() const { Card(selectedSidekick).skeleton->SetActive(false); }
 
-void SidekicksPanel::HideSidekick() const { Card(currentSidekick).skeleton->SetActive(false); }
+void SidekicksPanel::HideSidekick() const {
+  Card(currentSidekick).skeleton->SetActive(false);
+  spotlight->SetActive(false);
+}
 
 }  // namespace ww

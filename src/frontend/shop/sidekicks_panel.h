@@ -60,6 +60,7 @@ class SidekicksPanel : public Component {
   Box SmallCard(SidekickType kind, Object& stage);
   Box BigCard();
   Box RecruitCard();
+  Box RecruitStand();
   Box CardClone();
   Box Offer();
   void LinkNodes(NavigationButton* back, NavigationButton* toShop);
@@ -77,6 +78,7 @@ class SidekicksPanel : public Component {
   void PushCard();
 
   std::array<SidekickButton, 6> sidekickButtons;
+  Sprite* spotlight = nullptr;
   Image* bigCard = nullptr;
   Image* cardImage = nullptr;
   Label* nameText = nullptr;

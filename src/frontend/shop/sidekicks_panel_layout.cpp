@@ -13,9 +13,12 @@ namespace {
 constexpr Color kCardColors[] = {Color::Hex(0xffa45c), Color::Hex(0x7fd36b), Color::Hex(0x5fc8f0),
                                  Color::Hex(0xff8fb8), Color::Hex(0x8f8bf5), Color::Hex(0xffd95c)};
 constexpr float kCardPitch = 150;
-constexpr Vec2 kBigCardSize{216, 286};
-constexpr Vec2 kStagePosition{0, 128};
-constexpr float kStageScale = 0.46f;
+constexpr Vec2 kCardSize{116, 124};
+constexpr float kCardPictureSize = 100;
+constexpr Vec2 kRecruitPosition{356, 40};
+constexpr Vec2 kStagePosition{66, 72};
+constexpr Vec2 kSpotlightPosition{kStagePosition.x, 90};
+constexpr float kStageScale = 0.66f;
 
 }  // namespace
 
@@ -27,6 +30,11 @@ SidekicksPanel& SidekicksPanel::Create(Box screen) {
   Object& stage = NewObject("SidekickStage");
   stage.SetPosition(kStagePosition / MainMenuController::kCanvasUnitsPerWorldUnit);
   stage.SetScale(kStageScale);
+  panel.spotlight = &NewObject("Spotlight").Add<Sprite>("sidekick_backdrop/spotlight");
+  panel.spotlight->SetSorting(SortingLayer::kBackground, 1);
+  panel.spotlight->SetPosition(kSpotlightPosition / MainMenuController::kCanvasUnitsPerWorldUnit);
+  panel.spotlight->object.SetScale(1 / MainMenuController::kCanvasUnitsPerWorldUnit);
+  panel.spotlight->SetActive(false);
 
   NavigationButton* back = nullptr;
   NavigationButton* toShop = nullptr;
@@ -36,9 +44,10 @@ SidekicksPanel& SidekicksPanel::Create(Box screen) {
       Navigable(Named("ToShop", kit::IconButton("kit/shop", theme::kYellow, openShop, 56)), toShop).At({-364, 260}),
       kit::Heading(ShopText("sidekicks"), 380).At({0, 258}),
       Purse(panel.coinsText).At({376, 258}),
-      panel.BigCard().At({-346, 50}),
-      panel.RecruitCard().At({346, 50}),
-      panel.Offer().At({0, -36}),
+      panel.Offer().At({-286, 48}),
+      panel.BigCard().At({-376, 126}),
+      panel.RecruitStand().At(kRecruitPosition),
+      panel.RecruitCard().At(kRecruitPosition),
       panel.CardClone(),
   });
   for (size_t kind = 0; kind < panel.sidekickButtons.size(); ++kind)
@@ -69,53 +78,62 @@ Box SidekicksPanel::SmallCard(SidekickType kind, Object& stage) {
 
 Box SidekicksPanel::BigCard() {
   return Box("BigCard")
-      .Size(kBigCardSize)
-      .Rotation(4)
+      .Size(kCardSize)
+      .Rotation(5)
       .Image("kit/card")
       .As(bigCard)
       .Children({
-          kit::Icon("kit/glow", 230).At({0, 26}),
-          kit::Icon({}, 190).At({0, 28}).As(cardImage),
-          kit::Plate({190, 50}).At({0, -103}).Children({kit::Text("", theme::Display(27), {166, 36}).As(nameText)}),
+          kit::Icon({}, kCardPictureSize).As(cardImage),
       });
 }
 
 Box SidekicksPanel::RecruitCard() {
   return Box("Recruit")
-      .Size(kBigCardSize)
-      .Rotation(-4)
+      .Size(kCardSize)
       .Image("kit/card")
       .As(recruitCard)
       .Children({
-          Box("Glow").At({0, 8}).Scale(1.2f).Rig("rays", "levelUp3").Alpha(0).As(cardEffectSkeleton),
-          kit::Text(ShopText("recruited"), theme::Display(21), {186, 28}).At({0, 114}),
-          kit::Icon({}, 160).At({0, 12}).As(recruitImage),
-          kit::Plate({190, 50}).At({0, -103}).Children({kit::Text("", theme::Display(27), {166, 36}).As(recruitText)}),
+          Box("Glow").Scale(0.9f).Rig("rays", "levelUp3").Alpha(0).As(cardEffectSkeleton),
+          kit::Icon({}, kCardPictureSize).As(recruitImage),
+      });
+}
+
+Box SidekicksPanel::RecruitStand() {
+  return kit::Panel({196, 240})
+      .Children({
+          kit::Text(ShopText("recruited"), theme::Display(18, theme::kBrass), {160, 26}).At({0, 86}),
+          kit::Text("", theme::Display(24), {150, 32}).At({0, -82}).As(recruitText),
       });
 }
 
 Box SidekicksPanel::CardClone() {
   return Box("CardClone")
-      .Size(kBigCardSize)
+      .Size(kCardSize)
       .Image("kit/card")
       .Hidden()
       .As(cardCloneButton)
-      .Children({kit::Icon({}, 175).At({0, 20}).As(cardCloneImage)});
+      .Children({
+          kit::Icon({}, kCardPictureSize).As(cardCloneImage),
+      });
 }
 
 Box SidekicksPanel::Offer() {
-  return kit::Plate({420, 140})
+  constexpr Vec2 kButtonPosition{0, -108};
+  return kit::Panel({340, 320})
       .Children({
-          kit::Text("", theme::Prose(21), {384, 56}).At({0, 32}).As(descriptionText),
+          kit::Text("", theme::Display(32, theme::kBrass), {170, 44}).At({62, 78}).As(nameText),
+          kit::Text("", theme::Prose(23), {284, 84}).At({0, -32}).As(descriptionText),
+          // Seen only when neither button covers it.
+          kit::Icon("kit/tick", 44).At(kButtonPosition),
           Named("BuySidekick", kit::PushButton({.text = "0",
                                                 .icon = "kit/coin",
                                                 .color = CustomButton::YELLOW,
-                                                .size = {190, 48},
+                                                .size = {210, 52},
                                                 .action = [this] { BuyTapped(); }}))
-              .At({0, -29})
+              .At(kButtonPosition)
               .As(coinsButton),
-          Named("EquipSidekick", kit::PushButton({.text = "EQUIP", .size = {190, 48}, .action = [this] { Equip(); }}))
-              .At({0, -29})
+          Named("EquipSidekick", kit::PushButton({.text = "EQUIP", .size = {210, 52}, .action = [this] { Equip(); }}))
+              .At(kButtonPosition)
               .As(normalButton),
       });
 }

@@ -24,7 +24,9 @@ constexpr float kSlideSeconds = 0.2f;
 /// A portrait's origin is its front edge, this far ahead of its middle.
 constexpr float kReach = portraits::kSize.x / 2 + 30;
 /// The front edge stops this far short of the middle of the screen, next to the bubble.
-constexpr float kStandOff = 140;
+constexpr float kStandOff = 112;
+/// Small enough to leave the boss itself in view.
+constexpr float kPortraitScale = 0.66f;
 
 struct Friend {
   std::string_view key;
@@ -46,7 +48,12 @@ const PList& Dialogues() { return Design().GetTextData("Dialogues"); }
 DialoguePopup& DialoguePopup::Create() {
   DialoguePopup& popup = NewObject("DialoguePopup").Add<DialoguePopup>();
   Object* panel = Director().dialoguesPanelTransform;
-  Box("Speaker").In(panel).As(popup.currentRect).Hidden().Children({Box("Portrait").Rig({}).As(popup.portrait)});
+  Box("Speaker")
+      .In(panel)
+      .Scale(kPortraitScale)
+      .As(popup.currentRect)
+      .Hidden()
+      .Children({Box("Portrait").Rig({}).As(popup.portrait)});
   popup.portrait->unscaledTime = true;
 
   Dialogue& box = Dialogue::Create(panel);

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kRefreshPeriod = 0.025f;
 constexpr float kBadgeRoom = 52;
+constexpr Vec2 kTagSize{112, 26};
+constexpr Color kTagColor = Color::Hex(0x2f8fe0);
 
 }  // namespace
 
@@ -17,9 +19,14 @@ Box XPBar::Build(float width) {
   const float length = width - kBadgeRoom;
   return box.As(bar.group).Children({
       Box("Badge").At(anchor::kLeft, {22, 0}).Rig("xp_badge").As(bar.xpBg),
-      kit::Text("", theme::Display(20, kWhite, Align::kLeft), {length - 8, 24})
-          .At({kBadgeRoom / 2, 15})
-          .As(bar.levelLabel),
+      // The label is white at times and black at others: both read on this tag.
+      Box("Tag")
+          .At(anchor::kLeft, {kBadgeRoom + kTagSize.x / 2, 16})
+          .Size(kTagSize)
+          .Image("kit/barFill", kTagColor)
+          .Children({
+              kit::Text("", {.size = 19}, kTagSize - Vec2{14, 2}).As(bar.levelLabel),
+          }),
       kit::Bar(length, theme::kTeal, bar.xpSliderFill).At({kBadgeRoom / 2, -11}),
   });
 }
