@@ -16,6 +16,9 @@ void SetMixes(Skeleton& skeleton, std::span<const AnimationMix> mixes) {
   for (const AnimationMix& mix : mixes) skeleton.SetMix(mix.from, mix.to, mix.seconds);
 }
 
+const Boss::ExplosionChain Boss::kOpeningBursts{.count = 3, .interval = 0.35f, .firstAtOnce = true, .offset = kBurstOffset, .scale = 2};
+const Boss::ExplosionChain Boss::kLastBurst{.type = ExplosionTypeBoss, .interval = 5, .offset = kBurstOffset, .scale = 2};
+
 void Boss::InitBossStats(int defaultBossNumber) {
   isBoss = true;
   allowRelocate = false;
@@ -51,7 +54,7 @@ void Boss::LeaveListAtEndOfFrame() {
 
 Routine Boss::PlayExplosions(ExplosionChain chain) {
   for (int played = 0; played < chain.count; ++played) {
-    co_await Seconds{chain.interval};
+    if (played > 0 || !chain.firstAtOnce) co_await Seconds{chain.interval};
     Explode(chain.type, Position().xy() + chain.offset, chain.scale, 1, chain.spread);
   }
 }

@@ -22,13 +22,21 @@ class Boss : public Enemy {
   struct ExplosionChain {
     ExplosionType type = ExplosionTypeAir2;
     int count = 1;
-    /// Seconds before each, the first included.
+    /// Seconds before each, the first included unless it comes at once.
     float interval = 0;
+    bool firstAtOnce = false;
     /// From wherever the boss then is.
     Vec2 offset = {};
     float scale = 1;
     float spread = 0;
   };
+
+  /// Where the explosions of a death are centred, from the root.
+  static constexpr Vec2 kBurstOffset{25_pt, 25_pt};
+  /// The three with which a large machine begins to break up.
+  static const ExplosionChain kOpeningBursts;
+  /// The one that ends a slow death.
+  static const ExplosionChain kLastBurst;
 
   /// Makes it a boss, with the record of the mission's boss number; outside boss missions, with that of its own.
   void InitBossStats(int defaultBossNumber);

@@ -83,7 +83,11 @@ void BossEntry::Show(ObjectRef boss, const Look& look) {
     Play(kHeartsBehind, boss);
   }
   if (!look.name.empty()) ShowName(look);
-  Sequence(*this).Wait(look.seconds).Then(ScaleTo(object, 0, kShrinkSeconds).Ease(kLinear)).Call([this] {
+  After(*this, look.seconds, [this] { EntryDisappear(); });
+}
+
+void BossEntry::EntryDisappear() {
+  Sequence(*this).Then(ScaleTo(object, 0, kShrinkSeconds).Ease(kLinear)).Call([this] {
     object.Destroy();
   });
 }

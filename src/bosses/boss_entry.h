@@ -34,6 +34,7 @@ class BossEntry : public Component {
 
  private:
   void ShowName(const Look& look);
+  void EntryDisappear();
 
   Skeleton* burst = nullptr;
 };

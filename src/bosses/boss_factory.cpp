@@ -109,6 +109,7 @@ const BossFactory::Staging* BossFactory::FindStaging(int event) {
        .key = "ZADAVAREZ",
        .camera = {.zoomSeconds = 0.3f, .onBoss = 800_pt, .inPlay = 800_pt, .keepsBossOnScreen = false},
        .slowFor = 0.3f,
+       // The first flight's close-up shows only the head: any larger or lower, and the name would be off screen.
        .banner = {.nameKey = "res/Enemy/tripodBoss", .scale = 1.5f, .offset = {0, -100_pt}, .fontMultiplier = 2},
        .hudSkin = "ZadavaRez"},
       {.event = kSpikey,
@@ -247,6 +248,7 @@ bool BossFactory::BringOnEnemy(const Staging& staging) {
   if (staging.event == kTomasScratcher) {
     globals.LEFTBOUNDARY *= kTomasWallFactor;
     globals.RIGHTBOUNDARY *= kTomasWallFactor;
+    Log("Walls: {} to {}", globals.LEFTBOUNDARY, globals.RIGHTBOUNDARY);
   }
   boss->SetEnemyDifficulty(staging.easyFactor);
   CreateBossHud(*boss, staging.hudSkin);

@@ -79,6 +79,7 @@ void GameManager::Init() {
 void GameManager::ResetRun() {
   globals.numberOfEnemies = 0;
   globals.allDamage = 0;
+  Saved().SetInt(keys::kDashTutorial2, 0);
   globals.bossPosition = {};
   globals.bossShouldStayOnScreen = false;
   if (IsFirstFlight()) {

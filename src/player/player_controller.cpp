@@ -109,6 +109,7 @@ void PlayerController::Die() {
   globals.isMissionFailed = true;
   globals.resetControls = true;
   PlaySound(AudioType::Player, "playerDeath");
+  EndDashLesson();
 
   // The pilot takes no beam, engine, blaze or half-done roll with him.
   ShowBerserk(false);

@@ -135,6 +135,8 @@ class PlayerController : public Component {
   void PlayGunHeat(std::string_view animation);
   bool IsImmune(float damage, bool forceDeath) const;
   void Die();
+  /// The dash lesson all but stops time until the player dashes, or is shot down.
+  static void EndDashLesson();
   void RefillEnergy(float seconds);
   void OnGunEmptied();
   void RefuseShot();

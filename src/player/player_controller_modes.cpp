@@ -24,15 +24,6 @@ constexpr float kBerserkAttackSpeed = 4;
 
 constexpr float kLevelUpSeconds = 0.75f;
 
-/// The dash lesson slows time until the player dashes.
-void EndDashLesson() {
-  if (Saved().GetInt(keys::kDashTutorial2) != 1) return;
-  SetTimeScale(1);
-  InputController::instance->dashButtonGlow->SetActive(false);
-  InputController::instance->dashTutorialHand->SetActive(false);
-  Saved().SetInt(keys::kDashTutorial2, 0);
-}
-
 void ShowBriefly(Skeleton& effect, std::string_view animation, Playback playback, float speed) {
   effect.SetActive(true);
   effect.Play(animation, playback, {.speed = speed});
@@ -96,6 +87,14 @@ void PlayerController::ShowBerserk(bool shown) {
   berzerkTrail->emitting = shown;
   berserkSkeleton->SetActive(shown);
   shown ? Director().HideBackground() : Director().EnableBackground();
+}
+
+void PlayerController::EndDashLesson() {
+  if (Saved().GetInt(keys::kDashTutorial2) != 1) return;
+  SetTimeScale(1);
+  InputController::instance->dashButtonGlow->SetActive(false);
+  InputController::instance->dashTutorialHand->SetActive(false);
+  Saved().SetInt(keys::kDashTutorial2, 0);
 }
 
 void PlayerController::PerformDash() {

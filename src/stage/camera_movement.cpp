@@ -40,6 +40,8 @@ CameraMovement& CameraMovement::Create(PlayerController& player) {
   CameraMovement& rig = NewObject("CameraRig").Add<CameraMovement>();
   rig.player = &player;
   rig.mainCam = &rig.object.AddChild<Camera>("Camera");
+  // The last mission's boss or fly-out has left its own distance here.
+  globals.zoomValueWhileGame = Globals{}.zoomValueWhileGame;
   rig.SetPosition({player.Position().x, kStartHeight, -PlayDistance()});
   // A lost boss fight leaves this set, which would freeze the depth in every later mission.
   globals.bossShouldStayOnScreen = false;

@@ -59,6 +59,15 @@ TEST(Spikey, TeachesANewcomerTheDashThreeTimes) {
   }
 }
 
+TEST(Spikey, ShootsDownANewcomerWhoNeverDashes) {
+  BossFight fight(SpikeysMission(1));
+  ASSERT_TRUE(fight.Begin());
+  ASSERT_TRUE(fight.WaitUntil([] { return TimeScale() < 0.02f; }));
+  Plane().stats.health = 1;
+  ASSERT_TRUE(fight.WaitUntil([] { return globals.isMissionFailed; }, 300));
+  EXPECT_TRUE(fight.WaitUntil([&] { return fight.Find<GameOverMobile>()->IsActive(); }, 15)) << "time still crawls";
+}
+
 TEST(Spikey, GathersNoSpeedWhileTimeStandsStillOrCrawls) {
   for (float timeScale : {0.0f, 0.01f}) {
     BossFight fight(SpikeysMission());

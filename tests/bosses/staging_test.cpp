@@ -13,7 +13,10 @@ TEST(BossStaging, NamesTheBossInSlowMotionAndStartsPlayAfterItsDialogue) {
   for (auto [mission, name, skin] : {std::tuple{2, "Spikey", "Spiky"},
                                      {5, "Captain Patches", "Hollisk"},
                                      {8, "Sugar Puff", "SugarPuff"},
-                                     {20, "Zadava Rez", "ZadavaRez"}}) {
+                                     {11, "Baron Barkmeow", "BarkMeow"},
+                                     {17, "Cuteus Maximus", "Maximus"},
+                                     {20, "Zadava Rez", "ZadavaRez"},
+                                     {26, "Sentinel", "Sentinel"}}) {
     SCOPED_TRACE(name);
     BossFight fight(mission);
     fight.Wait(1);

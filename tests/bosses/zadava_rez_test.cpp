@@ -86,6 +86,11 @@ TEST_F(TripodFight, GoesThroughSevenPhasesToItsDeath) {
   ASSERT_TRUE(ClearTheField(4, Laser2));
   EXPECT_TRUE(fight.WaitUntil([&] { return IsLaserOn(); }));
   ASSERT_TRUE(WearDownTo(0.09f, Final));
+  KillSpiders();
+  globals.LEFTBOUNDARY = boss->Position().x - 50;
+  fight.PinPlane(boss->Position() - Vec2{25, 0});
+  ASSERT_TRUE(fight.WaitUntil([&] { return !IsLaserOn(); }));
+  EXPECT_TRUE(fight.WaitUntil([&] { return IsLaserOn(); })) << "a jump has disarmed it for good";
 
   fight.Kill(*boss);
   EXPECT_TRUE(fight.WaitUntil([] { return Pools().enemyList.empty(); }, 3));

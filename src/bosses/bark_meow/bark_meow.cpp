@@ -31,7 +31,9 @@ constexpr float kFiringArc = 210;
 
 constexpr float kTurnSeconds = 8;
 constexpr float kLaserReach = 12000_pt;
-constexpr Vec2 kBeamScale{55, 0.8f};
+constexpr Vec2 kBeamScale{55, 2.5f};
+/// The beam is as wide as the jet's open mouth.
+constexpr float kBeamGauge = 0.32f;
 constexpr std::string_view kLaserLoop = "barkMeowLaserLoop";
 
 /// The share of his health below which each barrage is due.
@@ -60,7 +62,7 @@ BarkMeow& BarkMeow::Create() {
   Skeleton& body = *boss.enemySprite;
 
   // His art faces -x.
-  boss.laser = &Laser::Create(body);
+  boss.laser = &Laser::Create(body, kBeamGauge);
   boss.laser->object.Add<BoneFollower>(body, "mouth");
   boss.laser->SetLaserRotation(180);
   boss.boost = &AddThruster(body, {1.48f, 0}, 1.5f).object;
@@ -180,7 +182,7 @@ bool BarkMeow::IsBarrageDue() const {
 void BarkMeow::StartBarrage() {
   ++crazyRocketState;
   scheduleUpdate = false;
-  After(schedulerId, kBarragePause, [this] { scheduleUpdate = true; });
+  After(schedulerId, kBarragePause, [this] { ReturnToNormalStates(); });
 
   PlaySound(AudioType::Enemy, "barkMeowIntro");
   AnnouncePhase();
@@ -239,9 +241,14 @@ void BarkMeow::Destroy() {
 
   StartFalling();
   LeaveListAtEndOfFrame();
-  Explode(ExplosionTypeAir2, Position(), 2);
-  Run(PlayExplosions({.count = kFallExplosions - 1, .interval = 0.35f, .scale = 2}));
+  Run(PlayExplosions({.count = kFallExplosions, .interval = 0.35f, .firstAtOnce = true, .scale = 2}));
   Run(DeathExplosion());
+}
+
+void BarkMeow::OnDestroy() {
+  // Loops outlast the scene, and the player may leave it under the beam.
+  if (isLaserActivated && AudioManager::instance) StopSound(kLaserLoop);
+  Boss::OnDestroy();
 }
 
 void BarkMeow::StartFalling() {

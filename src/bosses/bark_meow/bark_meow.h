@@ -19,6 +19,7 @@ class BarkMeow : public Boss {
  private:
   void SetUp() override;
   void Tick() override;
+  void OnDestroy() override;
 
   void MovementLogic();
   void RotationLogic();
@@ -31,6 +32,7 @@ class BarkMeow : public Boss {
   void SetBeam(bool on);
   bool IsBarrageDue() const;
   void StartBarrage();
+  void ReturnToNormalStates() { scheduleUpdate = true; }
   Routine ShootCrazyRockets();
   void Shoot(std::string_view muzzle);
   void ShootMissile();

@@ -169,7 +169,7 @@ void CuteusShip::ShowLowHealth() {
 }
 
 bool CuteusShip::CheckCollision(Vec2 point) {
-  return DistanceSquared(point, Position()) < kHitRangeSquared &&
+  return DistanceSquared(point, Position()) < enemyCollisionRadius &&
          (boundsTop.Contains(point) || boundsBottom.Contains(point));
 }
 
@@ -228,7 +228,7 @@ void CuteusShip::Destroy() {
     for (Skeleton* runner : extraArchersList) runner->SetActive(false);
     for (Skeleton* fire : {flameAnimBig, flameAnimSmall}) fire->SetActive(false);
   });
-  Run(PlayExplosions({.type = ExplosionTypeBoss, .interval = 5, .offset = {25_pt, 25_pt}, .scale = 2}));
+  Run(PlayExplosions(kLastBurst));
 }
 
 void CuteusShip::LeaveListWithCrew() {

@@ -50,8 +50,7 @@ void Patches::SetUp() {
   SetPosition({PlayerPosition().x + RandomRange(1000_pt, 1200_pt), Globals::LOWERBOUNDARY});
   OnAnimationEvent("shoot", [this] { ShootGun(); });
   OnAnimationEvent("missile", [this] { ShootMissile(); });
-  OnAnimationEvent(
-      "mine", [this] { LayMine({.from = BonePosition("mine"), .damage = kMineDamage, .lifetime = kMineSeconds}); });
+  OnAnimationEvent("mine", [this] { ShootMine(); });
   if (Save().currentMission == kFleetMission) PlayerPing::Spawn(object, false, PlayerPing::Type::Yellow);
   scheduleUpdate = true;
 }
@@ -127,6 +126,8 @@ void Patches::ShootMissile() {
   PlaySoundAt("flying", missile->Position());
 }
 
+void Patches::ShootMine() const { LayMine({.from = BonePosition("mine"), .damage = kMineDamage, .lifetime = kMineSeconds}); }
+
 void Patches::Destroy() {
   if (Mission().missionType == MissionType::KillShips && (IsTrainingGame() || IsSurvivalGame()) && IsPlayerFlying()) {
     Mission().AddPoint();
@@ -139,7 +140,7 @@ void Patches::Destroy() {
   Explode(ExplosionTypeBoss, Position(), 0.5f, 1, 150_pt);
   MoveBy(object, {0, -100_pt}, kSinkSeconds).Play().Call([this] { Enemy::Destroy(); });
   LeaveListAtEndOfFrame();
-  Run(PlayExplosions({.type = ExplosionTypeBoss, .interval = 5, .offset = {25_pt, 25_pt}, .scale = 2}));
+  Run(PlayExplosions(kLastBurst));
 }
 
 }  // namespace ww

@@ -23,6 +23,7 @@ class Patches : public Boss {
 
   void ShootGun();
   void ShootMissile();
+  void ShootMine() const;
 
   Skeleton* boost = nullptr;
   Bone cannonBone;

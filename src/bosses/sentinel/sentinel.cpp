@@ -26,7 +26,9 @@ constexpr float kWearPerHit = 10;
 constexpr std::string_view kTentacleSlots[] = {"tentHolder", "tentacle", "tentHolderTop"};
 
 constexpr float kLaserWindUp = 1.4f;
-constexpr Vec2 kBeamScale{40, 1.6f};
+constexpr Vec2 kBeamScale{40, 8};
+/// The beam is as wide as the lens that it leaves.
+constexpr float kBeamGauge = 0.2f;
 constexpr int kLookTrack = 1;
 }  // namespace
 
@@ -40,7 +42,7 @@ Sentinel& Sentinel::Create() {
     tentacle.hitBox = &body.object.Add<SlotCollider>(body, Numbered("hitBox", number));
     tentacle.strikeBox = &body.object.Add<SlotCollider>(body, Numbered("strikeBox", number++));
   }
-  boss.laserObj = &Laser::Create(boss);
+  boss.laserObj = &Laser::Create(boss, kBeamGauge);
   boss.laserObj->object.Add<BoneFollower>(body, "laserAttack");
   boss.laserObj->SetLaserRotation(180);
   boss.endExplosion = &boss.object.AddChild<Skeleton>("EndExplosion", "burst", "explosion1", kOnce);
@@ -150,9 +152,8 @@ void Sentinel::LoseTentacle(int index, Vec2 at) {
   constexpr int kExplosions = 5;
   for (std::string_view slot : kTentacleSlots) enemySprite->ClearAttachment(Numbered(slot, index + 1));
   enemySprite->FindBone(Numbered("arm", index + 1)).SetScale({});
-  for (int made = 0; made < kExplosions; ++made) {
-    Explode(ExplosionTypeAir2, at - Vec2{static_cast<float>(made) * 100_pt, 0}, 1.3f);
-  }
+  const Vec2 burst = at - Vec2{static_cast<float>(index) * 100_pt, 0};
+  for (int made = 0; made < kExplosions; ++made) Explode(ExplosionTypeAir2, burst, 1.3f);
 
   if (++tentDestroyed == NUMBER_OF_TENTICLES) {
     schedulerId.Kill();
@@ -188,7 +189,6 @@ void Sentinel::FireLaser(SentinelStates next, float seconds) {
 }
 
 void Sentinel::Destroy() {
-  constexpr Vec2 kBurstOffset{25_pt, 25_pt};
   scheduleUpdate = false;
   schedulerId.Kill();
   swarmTimer.Kill();
@@ -200,9 +200,8 @@ void Sentinel::Destroy() {
 
   enemySprite->Play("death");
   MoveBy(object, {-800_pt, -1300_pt}, 25).Play(tweenId);
-  Explode(ExplosionTypeAir2, Position() + kBurstOffset, 2);
-  Run(PlayExplosions({.count = 2, .interval = 0.35f, .offset = kBurstOffset, .scale = 2}));
-  After(schedulerId, 5, [this, kBurstOffset] {
+  Run(PlayExplosions(kOpeningBursts));
+  After(schedulerId, 5, [this] {
     Explode(ExplosionTypeBoss, Position() + kBurstOffset, 2);
     Enemy::Destroy();
   });

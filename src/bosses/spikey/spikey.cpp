@@ -103,15 +103,15 @@ void Spikey::SetUp() {
 
 void Spikey::Tick() {
   if (!scheduleUpdate) return;
-  ReportPosition();
-  AdjustSpeed();
+  SetUpdateVariables();
   HandleRotation();
   HandleShooting();
   HandleMovement();
   KeepUpright(enemySprite->object, kScale);
 }
 
-void Spikey::AdjustSpeed() {
+void Spikey::SetUpdateVariables() {
+  ReportPosition();
   const float distanceSquared = DistanceSquared(Position(), PlayerPosition());
   flame->SetActive(distanceSquared > kFarSquared);
   // Nothing bounds the speed, so it must not pile up while the dash lesson all but stops time.
@@ -173,7 +173,7 @@ void Spikey::HandleBossChargeShot() {
     PlaySound(AudioType::Enemy, "ZadavaRezFall", 0.5f);
   }
   bulletFlash->SetActive(true);
-  After(schedulerId, kChargeRecovery, [this] { _charge = false; });
+  After(schedulerId, kChargeRecovery, [this] { DisableChargeShot(); });
 }
 
 void Spikey::TeachDash() {

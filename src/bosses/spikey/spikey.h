@@ -23,7 +23,7 @@ class Spikey : public Boss {
   void SetUp() override;
   void Tick() override;
 
-  void AdjustSpeed();
+  void SetUpdateVariables();
   void HandleRotation();
   void HandleShooting();
   void HandleMovement();
@@ -32,6 +32,7 @@ class Spikey : public Boss {
   void ShootSideGun(bool left);
   void ChargeShot();
   void HandleBossChargeShot();
+  void DisableChargeShot() { _charge = false; }
   static void TeachDash();
 
   Skeleton* flame = nullptr;

@@ -28,6 +28,7 @@ constexpr float kBombRadiusSquared = 0.7f;
 constexpr int kBombsPerSugarBomb = 8;
 constexpr float kBlastReach = 800_pt;
 constexpr float kBlastDamage = 100;
+constexpr std::string_view kBurstSound = "zadavaRezBullet2";
 constexpr float kHighestFan = Globals::LOWERBOUNDARY + 1;
 
 constexpr float kShieldAt = 0.45f;
@@ -114,7 +115,7 @@ void SugarPuff::Shoot() {
     const Vec2 at = bomb->Position();
     if (!BurstSugarBomb(at)) return;
     if (self && globals.isBossMode) self->HandleBlast(at);
-    PlaySoundAt("zadavaRezBullet2", at);
+    PlaySoundAt(kBurstSound, at);
   };
 }
 
@@ -131,6 +132,7 @@ bool SugarPuff::BurstSugarBomb(Vec2 at) {
                                             .picture = "sugar_puff_shots/peppermint"});
     if (!bullet) return false;
   }
+  PlaySoundAt(kBurstSound, at);
   return true;
 }
 

@@ -84,7 +84,10 @@ void TomasScratcher::SetUp() {
   });
 
   OnAnimationEvent("shoot", [this] { Shoot(); });
-  OnAnimationEvent("jump", [this] { BuildArena(); });
+  OnAnimationEvent("jump", [this] {
+ BuildArena();
+ Jump();
+ });
   OnAnimationEvent("explosion", [this] { ShowExplosion(); });
   Observer::RegisterCustomEvent(*this, events::kTurboDead, [this] { isTurboDead = true; });
   Observer::RegisterCustomEvent(*this, events::kSparkyDead, [this] { isSparkyDead = true; });
@@ -95,8 +98,9 @@ void TomasScratcher::BuildArena() {
   const float x = BonePosition("car").x;
   globals.LEFTBOUNDARY = x - 2300_pt;
   globals.RIGHTBOUNDARY = x - 400_pt;
-  MoveBy(object, {0, 300_pt}, 12).Play(tweenId);
 }
+
+void TomasScratcher::Jump() { MoveBy(object, {0, 300_pt}, 12).Play(tweenId); }
 
 void TomasScratcher::Tick() {
   if (!scheduleUpdate) return;
@@ -197,7 +201,7 @@ void TomasScratcher::Return() {
   _currentState = MK_States::State4;
   SetRootScaleX(1);
   MoveBy(object, {-kWithdrawal, 0}, 2).Ease(kOutSine).Play(tweenId);
-  Transform(kLongChange, "aimShoot", "wrecked");
+  PlayChange(kLongChange, "aimShoot", "wrecked");
   SpeedUpChase(1);
   After(schedulerId, kChangeSeconds, [this] {
     FireMissilesEvery(1.65f);
@@ -207,6 +211,10 @@ void TomasScratcher::Return() {
 
 void TomasScratcher::Transform(int repeats, std::string_view thenLoop, std::string_view look) {
   allowDamage = false;
+  PlayChange(repeats, thenLoop, look);
+}
+
+void TomasScratcher::PlayChange(int repeats, std::string_view thenLoop, std::string_view look) {
   enemySprite->Play("changeState");
   for (int played = 1; played < repeats; ++played) enemySprite->Queue("changeState");
   enemySprite->Queue(thenLoop, kLoop);
@@ -317,8 +325,7 @@ void TomasScratcher::Destroy() {
   flameAnim->SetActive(true);
   MoveBy(object, {-300_pt, -600_pt}, 25).Play(tweenId);
   Director().ShakeCamera(100_pt, 0);
-  Explode(ExplosionTypeAir2, Position() + Vec2{25_pt, 25_pt}, 2);
-  Run(PlayExplosions({.count = 2, .interval = 0.35f, .offset = {25_pt, 25_pt}, .scale = 2}));
+  Run(PlayExplosions(kOpeningBursts));
 }
 
 }  // namespace ww

@@ -34,6 +34,7 @@ class TomasScratcher : public Boss {
   void SetUp() override;
   void Tick() override;
   void BuildArena();
+  void Jump();
   void ChangeStatesCall(MK_States state);
 
   // From phase to phase.
@@ -43,7 +44,9 @@ class TomasScratcher : public Boss {
   void StartBombardment();
   void Withdraw();
   void Return();
+  /// Plays the change, and makes him proof against shots.
   void Transform(int repeats, std::string_view thenLoop, std::string_view look);
+  void PlayChange(int repeats, std::string_view thenLoop, std::string_view look);
   void SpeedUpChase(float rate);
   TomasMinnion* SpawnMinion(TomasMinnion::MinionType type);
   void ExposeMinions();

@@ -42,6 +42,8 @@ constexpr float kWaveSpacing = 200_pt;
 constexpr float kWaveRange = 30;
 constexpr float kHeavyShotWait = 1.5f;
 
+/// The beam is as wide as the lens that it leaves.
+constexpr float kBeamGauge = 0.5f;
 constexpr float kSweepDegreesPerSecond = 30;
 constexpr float kSweepLimit = 70;
 
@@ -61,7 +63,7 @@ ZadavaRez& ZadavaRez::Create() {
   tripod.gun1.shape = &body.object.Add<SlotCollider>(body, "gun1Box");
   tripod.gun2.shape = &body.object.Add<SlotCollider>(body, "gun2Box");
   tripod.head.shape = &body.object.Add<SlotCollider>(body, "headBox");
-  tripod.laser = &Laser::Create(body);
+  tripod.laser = &Laser::Create(body, kBeamGauge);
   return tripod;
 }
 
@@ -97,10 +99,7 @@ void ZadavaRez::ListenToRig() {
   OnAnimationEvent("shoot1", [this] { Shoot(); });
   OnAnimationEvent("shoot2", [this] { Shoot2(); });
   OnAnimationEvent("laserOn", [this] { SetLaser(true); });
-  OnAnimationEvent("explosion", [this] {
-    if (currentState == TripodStates::Shoot2) Explode(ExplosionTypeAir1, BonePosition("gunBB1"), 5);
-    if (currentState == Spider1) Explode(ExplosionTypeAir1, BonePosition("gunBB2"), 5);
-  });
+  OnAnimationEvent("explosion", [this] { Explosion(); });
   OnAnimationEvent("stepEnd", [this] {
     if (currentState > TripodStates::Shoot2) return;
     enemySprite->Play(currentState == Shoot1 ? "shootLvl1" : "shootLvl2", kLoop);
@@ -176,6 +175,12 @@ void ZadavaRez::SplashDown() const {
   for (const auto& [foot, size] : {std::pair{"15", 3.5f}, {"8", 3.0f}, {"4", 3.0f}, {"12", 2.0f}}) {
     Director().SpawnSplash(BonePosition(foot), size);
   }
+}
+
+/// Of the gun that it has just lost.
+void ZadavaRez::Explosion() const {
+  if (currentState == TripodStates::Shoot2) Explode(ExplosionTypeAir1, BonePosition("gunBB1"), 5);
+  if (currentState == Spider1) Explode(ExplosionTypeAir1, BonePosition("gunBB2"), 5);
 }
 
 Vec2 ZadavaRez::AimFrom(std::string_view gun) {
@@ -275,7 +280,7 @@ void ZadavaRez::Destroy() {
   globals.allDamage = kDamageToSpiders;
   SetLaser(false);
   enemySprite->Play("death2");
-  Explode(ExplosionTypeBoss, Position().xy() + Vec2{25_pt, 25_pt}, 2);
+  Explode(ExplosionTypeBoss, Position().xy() + kBurstOffset, 2);
   PlaySound(AudioType::Explosion, "ZadavaRezFall");
   LeaveListAtEndOfFrame();
   if (!isFtueBoss) return;

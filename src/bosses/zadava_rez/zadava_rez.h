@@ -55,6 +55,7 @@ class ZadavaRez : public Boss {
   void Shoot2();
   bool FireWave(float direction);
   bool FireHeavyShot(float direction);
+  void Explosion() const;
   Vec2 AimFrom(std::string_view gun);
   void SetLaser(bool on);
   void SweepLaser();

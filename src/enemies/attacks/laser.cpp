@@ -14,13 +14,14 @@ constexpr int kSortingOrder = 10;
 float ScaleToReach(float distance) { return std::max(1.5f * distance - 0.8f, 0.0f); }
 }  // namespace
 
-Laser& Laser::Create(ObjectRef parent) {
+Laser& Laser::Create(ObjectRef parent, float gauge) {
   Assembly assembly;
   Laser& beam = NewObject("Laser", parent).Add<Laser>();
   beam.laser = &beam.object.Add<Skeleton>("enemy_laser", "idle");
   beam.laser->SetSorting(SortingLayer::kEnemies, kSortingOrder);
   beam.beamShape = &beam.object.Add<SlotCollider>(*beam.laser, "box");
   beam.beamBone = beam.laser->FindBone("laser");
+  beam.gauge = gauge;
   beam.SetActive(false);
   return beam;
 }
@@ -43,8 +44,9 @@ void Laser::OnDisable() {
 
 void Laser::SetLaserScale(float x, float y) {
   fullLength = x;
-  beamBone.SetScale({x, y});
-  for (std::string_view flare : {"laserImpact", "laserImpact2"}) laser->FindBone(flare).SetScale({y, y});
+  const float thickness = y * gauge;
+  beamBone.SetScale({x, thickness});
+  for (std::string_view flare : {"laserImpact", "laserImpact2"}) laser->FindBone(flare).SetScale({thickness, thickness});
 }
 
 void Laser::SetLaserRotation(float rotation) {

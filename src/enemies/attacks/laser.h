@@ -7,7 +7,7 @@ namespace ww {
 /// A beam from its object's origin that hurts the plane in every frame in which it touches it.
 class Laser : public Component {
  public:
-  /// World units for each unit of x scale. It is one unit thick for each unit of y scale.
+  /// World units for each unit of x scale.
   static constexpr float kLengthPerScale = 0.75f;
 
   struct Settings {
@@ -20,8 +20,8 @@ class Laser : public Component {
     bool hums = true;
   };
 
-  /// Hidden until it is switched on.
-  static Laser& Create(ObjectRef parent);
+  /// Hidden until it is switched on. It is drawn, and hurts, `gauge` units thick for each unit of y scale.
+  static Laser& Create(ObjectRef parent, float gauge = 1);
 
   /// Sets it up, switched off.
   void Init(const Settings& settings);
@@ -31,7 +31,7 @@ class Laser : public Component {
 
   void SetLaserScale(float x, float y);
   /// As it is now, so shorter while it ends on the plane.
-  Vec2 GetLaserScale() const { return beamBone.Scale(); }
+  Vec2 GetLaserScale() const { return {beamBone.Scale().x, beamBone.Scale().y / gauge}; }
   /// Degrees from its object's +x.
   void SetLaserRotation(float rotation);
   float GetLaserRotation() const { return beamBone.Rotation(); }
@@ -48,6 +48,7 @@ class Laser : public Component {
 
   const Collider* beamShape = nullptr;
   Bone beamBone;
+  float gauge = 1;
   float fullLength = 0;
   bool allowShrink = false;
   bool allowSound = true;
