@@ -16,8 +16,10 @@ void SetMixes(Skeleton& skeleton, std::span<const AnimationMix> mixes) {
   for (const AnimationMix& mix : mixes) skeleton.SetMix(mix.from, mix.to, mix.seconds);
 }
 
-const Boss::ExplosionChain Boss::kOpeningBursts{.count = 3, .interval = 0.35f, .firstAtOnce = true, .offset = kBurstOffset, .scale = 2};
-const Boss::ExplosionChain Boss::kLastBurst{.type = ExplosionTypeBoss, .interval = 5, .offset = kBurstOffset, .scale = 2};
+const Boss::ExplosionChain Boss::kOpeningBursts{
+    .count = 3, .interval = 0.35f, .firstAtOnce = true, .offset = kBurstOffset, .scale = 2};
+const Boss::ExplosionChain Boss::kLastBurst{
+    .type = ExplosionTypeBoss, .interval = 5, .offset = kBurstOffset, .scale = 2};
 
 void Boss::InitBossStats(int defaultBossNumber) {
   isBoss = true;

@@ -87,9 +87,7 @@ void BossEntry::Show(ObjectRef boss, const Look& look) {
 }
 
 void BossEntry::EntryDisappear() {
-  Sequence(*this).Then(ScaleTo(object, 0, kShrinkSeconds).Ease(kLinear)).Call([this] {
-    object.Destroy();
-  });
+  Sequence(*this).Then(ScaleTo(object, 0, kShrinkSeconds).Ease(kLinear)).Call([this] { object.Destroy(); });
 }
 
 void BossEntry::ShowName(const Look& look) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "bosses/boss_fight.h"
 #include "core/audio_manager.h"
@@ -46,7 +46,8 @@ Survey TakeSurvey() {
                    {"plane's health", Plane().stats.health / Plane().stats.maxHealth},
                    {"enemies", Pools().enemyList.size()},
                    {"enemy shots", Pools().enemyBulletInUse.size() + Pools().enemyMissilesInUse.size()}};
-  ForEachLive(Pools().enemyList, [&](Enemy& enemy) { survey["bosses' health"] += enemy.isBoss ? enemy.stats.health : 0; });
+  ForEachLive(Pools().enemyList,
+              [&](Enemy& enemy) { survey["bosses' health"] += enemy.isBoss ? enemy.stats.health : 0; });
   for (const std::string& clip : Hums()) ++survey["hum " + clip];
   return survey;
 }
@@ -72,7 +73,8 @@ bool FightUntil(BossFight& fight, float sharePerSecond, const std::function<bool
       [&] {
         ForEachLive(Pools().enemyList, [&](Enemy& enemy) {
           const float share = enemy.isBoss ? sharePerSecond : 10 * sharePerSecond;
-          if (!enemy.isDestroyed && FrameCount() % kStepsPerSecond == 0) Hits().Damage(enemy, share * enemy.stats.maxHealth);
+          if (!enemy.isDestroyed && FrameCount() % kStepsPerSecond == 0)
+            Hits().Damage(enemy, share * enemy.stats.maxHealth);
         });
         return condition();
       },
@@ -82,7 +84,8 @@ bool FightUntil(BossFight& fight, float sharePerSecond, const std::function<bool
 /// The worst moment for a fight to end is under a beam, or in the dash lesson; failing those, in a late phase.
 void FightToTheWorstMoment(BossFight& fight) {
   ASSERT_TRUE(fight.Begin());
-  FightUntil(fight, 0.02f, [] { return !Hums().empty() || Saved().GetInt(keys::kDashTutorial2) != 0; }, 35);
+  FightUntil(
+      fight, 0.02f, [] { return !Hums().empty() || Saved().GetInt(keys::kDashTutorial2) != 0; }, 35);
   ASSERT_FALSE(globals.isMissionComplete);
 }
 
@@ -115,7 +118,8 @@ TEST_P(BossMission, LeavesNothingBehindWhenLostAbandonedOrWon) {
   ExpectClean(freshRetry, "after leaving in mid-fight");
 
   ASSERT_TRUE(fight.Begin());
-  ASSERT_TRUE(FightUntil(fight, 0.1f, [] { return globals.isMissionComplete; }, 240));
+  ASSERT_TRUE(FightUntil(
+      fight, 0.1f, [] { return globals.isMissionComplete; }, 240));
   ASSERT_TRUE(fight.ReachesEndScreen());
   fight.EnterMission(next);
   fight.StartMission();

@@ -32,7 +32,7 @@ constexpr float kFiringArc = 210;
 constexpr float kTurnSeconds = 8;
 constexpr float kLaserReach = 12000_pt;
 constexpr Vec2 kBeamScale{55, 2.5f};
-/// The beam is as wide as the jet's open mouth.
+/// Keeps the beam in proportion to the art that fires it.
 constexpr float kBeamGauge = 0.32f;
 constexpr std::string_view kLaserLoop = "barkMeowLaserLoop";
 

@@ -126,7 +126,9 @@ void Patches::ShootMissile() {
   PlaySoundAt("flying", missile->Position());
 }
 
-void Patches::ShootMine() const { LayMine({.from = BonePosition("mine"), .damage = kMineDamage, .lifetime = kMineSeconds}); }
+void Patches::ShootMine() const {
+  LayMine({.from = BonePosition("mine"), .damage = kMineDamage, .lifetime = kMineSeconds});
+}
 
 void Patches::Destroy() {
   if (Mission().missionType == MissionType::KillShips && (IsTrainingGame() || IsSurvivalGame()) && IsPlayerFlying()) {

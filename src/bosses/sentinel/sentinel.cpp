@@ -27,7 +27,7 @@ constexpr std::string_view kTentacleSlots[] = {"tentHolder", "tentacle", "tentHo
 
 constexpr float kLaserWindUp = 1.4f;
 constexpr Vec2 kBeamScale{40, 8};
-/// The beam is as wide as the lens that it leaves.
+/// Keeps the beam in proportion to the art that fires it.
 constexpr float kBeamGauge = 0.2f;
 constexpr int kLookTrack = 1;
 }  // namespace

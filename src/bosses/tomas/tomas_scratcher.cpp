@@ -85,9 +85,9 @@ void TomasScratcher::SetUp() {
 
   OnAnimationEvent("shoot", [this] { Shoot(); });
   OnAnimationEvent("jump", [this] {
- BuildArena();
- Jump();
- });
+    BuildArena();
+    Jump();
+  });
   OnAnimationEvent("explosion", [this] { ShowExplosion(); });
   Observer::RegisterCustomEvent(*this, events::kTurboDead, [this] { isTurboDead = true; });
   Observer::RegisterCustomEvent(*this, events::kSparkyDead, [this] { isSparkyDead = true; });

@@ -42,7 +42,7 @@ constexpr float kWaveSpacing = 200_pt;
 constexpr float kWaveRange = 30;
 constexpr float kHeavyShotWait = 1.5f;
 
-/// The beam is as wide as the lens that it leaves.
+/// Keeps the beam in proportion to the art that fires it.
 constexpr float kBeamGauge = 0.5f;
 constexpr float kSweepDegreesPerSecond = 30;
 constexpr float kSweepLimit = 70;

@@ -46,7 +46,8 @@ void Laser::SetLaserScale(float x, float y) {
   fullLength = x;
   const float thickness = y * gauge;
   beamBone.SetScale({x, thickness});
-  for (std::string_view flare : {"laserImpact", "laserImpact2"}) laser->FindBone(flare).SetScale({thickness, thickness});
+  for (std::string_view flare : {"laserImpact", "laserImpact2"})
+    laser->FindBone(flare).SetScale({thickness, thickness});
 }
 
 void Laser::SetLaserRotation(float rotation) {
