@@ -52,11 +52,9 @@ class BakeTest : public testing::Test {
   AssetLibrary library{folder / "baked"};
 };
 
-Pixel MiddlePixel(const PictureData& picture) {
-  const auto pixels = picture.page->ReadPixels();
-  const Vec2 middle = picture.uv.Centre();
-  const auto* pixel = &pixels[4 * (static_cast<int>(middle.y * picture.page->height) * picture.page->width +
-                                   static_cast<int>(middle.x * picture.page->width))];
+Pixel MiddlePixel(const PictureData& picture, int level = 0) {
+  const Bitmap bitmap = picture.ReadPixels(level);
+  const auto* pixel = bitmap.At(bitmap.width / 2, bitmap.height / 2);
   return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
@@ -82,8 +80,10 @@ TEST_F(BakeTest, PiecesAreBakedAloneAndStayWhereTheyAreDrawn) {
 
   EXPECT_THAT(ArtBox(rig.Piece(1, 0), turned), ElementsAre(20, -40, 80, -20));
   EXPECT_EQ(MiddlePixel(rig.Piece(1, 0).picture), (Pixel{128, 0, 0, 128}));
+  EXPECT_EQ(MiddlePixel(rig.Piece(1, 0).picture, baked::kLevels - 1), (Pixel{128, 0, 0, 128}))
+      << "halving keeps colours";
   EXPECT_EQ(MiddlePixel(rig.Piece(2, 0).picture), (Pixel{0, 255, 0, 255}));
-  EXPECT_EQ(rig.Piece(2, 1).picture.uv.min, rig.Piece(0, 1).picture.uv.min) << "unchanged art is stored once";
+  EXPECT_EQ(rig.Piece(2, 1).picture.image, rig.Piece(0, 1).picture.image) << "unchanged art is stored once";
 }
 
 TEST_F(BakeTest, PicturesKeepTheirPivotsBoxesAndBorders) {
@@ -138,7 +138,7 @@ TEST_F(BakeTest, OnlyWhatChangedIsBakedAndWhatIsGoneIsRemoved) {
   EXPECT_EQ(Bake().upToDate, 2);
   EXPECT_EQ(Bake("second checkout").fromCache, 2);
 
-  fs::remove(folder / "baked/rigs/toy.0.page");
+  fs::remove(folder / "baked/rigs/toy.atlas");
   EXPECT_EQ(Bake().fromCache, 1);
 
   Write("toy.svg", std::string(kDrawing) + '\n');
@@ -151,8 +151,8 @@ TEST_F(BakeTest, OnlyWhatChangedIsBakedAndWhatIsGoneIsRemoved) {
 TEST_F(BakeTest, ADamagedFileIsRefused) {
   WriteSource("toy.rig.json", R"("slots": {"body": "root"})");
   Bake();
-  fs::resize_file(folder / "baked/rigs/toy.0.page", 10);
-  EXPECT_THROW(library.FindRig("toy")->Piece(0, 0).picture.page->ReadPixels(), DataError);
+  fs::resize_file(folder / "baked/rigs/toy.atlas", 10);
+  EXPECT_THROW(library.FindRig("toy")->Piece(0, 0).picture.ReadPixels(), DataError);
   fs::resize_file(folder / "baked/rigs/toy.rig", 90);
   EXPECT_THROW(AssetLibrary(folder / "baked").FindRig("toy"), DataError);
 }

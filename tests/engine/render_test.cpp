@@ -180,6 +180,21 @@ TEST_F(Drawing, PulsingTextAndMixedModesStayInOneTextureAndOneCall) {
   EXPECT_EQ(stats.drawCalls, 1);
 }
 
+TEST_F(Drawing, WhatIsNoLongerSeenMakesRoomWithoutHarmingWhatStillIs) {
+  Box("Icon").In(canvas).At(anchor::kTopRight, {-100, -100}).Image("app_icon/icon");
+  Object& title = Box("Title").In(canvas).Text("MWQOG\nHNDBC", {.size = 260, .outline = 0.1f}).Get();
+  const Bitmap before = Frame();
+  // Together these sizes fill the sheet more than once. Text is rasterised anew when it has come to rest.
+  for (int size = 75; size <= 100; ++size) {
+    title.SetScale(static_cast<float>(size) / 100);
+    DrawOffscreen(world);
+    ASSERT_EQ(DrawOffscreen(world).sheets, 1);
+  }
+  const Bitmap after = Frame();
+  const auto isAlike = [](int one, int other) { return std::abs(one - other) <= 2; };
+  EXPECT_TRUE(std::ranges::equal(before.bytes, after.bytes, isAlike));
+}
+
 TEST_F(Drawing, ABackdropFreezesAndBlursWhatLiesBeneathIt) {
   Object& half = Box("Half").In(canvas).Anchors({0, 0.5f}, {1, 1}).Fill(kWhite).Get();
   auto& backdrop = Box("Backdrop").In(canvas).Stretch().With<Backdrop>().Get<Backdrop>();

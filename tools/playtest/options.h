@@ -20,6 +20,10 @@ struct Options {
   bool idle = false;
   /// Draws every step, for timing.
   bool draw = false;
+  /// Plays through the audio device, so that the loading of sounds is timed too.
+  bool sound = false;
+  /// The file for a line of measurements per step.
+  std::string trace;
   std::string dataDir = DefaultDataDir();
   std::string bakedDir = DefaultBakedDir();
   /// The folder for pictures, and the seconds between them.

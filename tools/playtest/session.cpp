@@ -60,6 +60,8 @@ class Hash {
 
 Session::Session(const Options& options) : options(options) {
   SetLogLevel(LogLevel::kWarning);
+  if (options.sound) audio.emplace();
+  if (!options.trace.empty()) trace.emplace(options.trace);
   Open();
 }
 
@@ -118,10 +120,12 @@ void Session::Measure() {
     recentLowestHealth = std::min(recentLowestHealth, Clamp01(Fraction(Plane().stats.health, Plane().stats.maxHealth)));
     lowestHealth = std::min(lowestHealth, recentLowestHealth);
   }
+  DrawStats drawn;
   if (options.draw) {
-    const auto draw = [this] { mostDrawCalls = std::max(mostDrawCalls, DrawOffscreen(game->world).drawCalls); };
-    drawMilliseconds.push_back(Timed<std::milli>(draw));
+    drawMilliseconds.push_back(Timed<std::milli>([&] { drawn = DrawOffscreen(game->world); }));
+    mostDrawCalls = std::max(mostDrawCalls, drawn.drawCalls);
   }
+  if (trace) trace->Add(stepMicroseconds.back(), options.draw ? drawMilliseconds.back() : 0, drawn);
   const int stepsBetweenShots = static_cast<int>(options.every * kStepsPerSecond);
   if (stepsBetweenShots > 0 && steps % stepsBetweenShots == 0) Shoot(Format("{:06.1f}", Seconds()));
 }

@@ -8,7 +8,9 @@
 
 #include "app/game.h"
 #include "driving/search.h"
+#include "engine/audio/audio_device.h"
 #include "options.h"
+#include "trace.h"
 
 namespace ww {
 
@@ -60,6 +62,8 @@ class Session {
   std::uint64_t Digest() const;
   std::vector<std::string> AllMisses() const;
 
+  std::optional<AudioDevice> audio;
+  std::optional<Trace> trace;
   Store store;
   std::unique_ptr<Game> game;
   std::vector<std::string> earlierMisses;

@@ -14,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kBytesPerPixel = 4;
-
 std::optional<std::string> ReadBytes(const std::string& path) {
   std::error_code error;
   const auto size = fs::file_size(path, error);
@@ -57,35 +55,30 @@ const auto* FindOrLoad(auto& known, std::string_view name, const auto& load) {
 
 Vec2 ToVec2(baked::Point point) { return {point.x, point.y}; }
 
-PictureData Cut(const baked::Region& region, const std::vector<const AtlasPage*>& pages, const Rect& bounds) {
-  PictureData picture;
-  picture.page = pages[region.page];
-  const auto onPage = [page = picture.page](int x, int y) {
-    return Vec2{static_cast<float>(x) / static_cast<float>(page->width),
-                static_cast<float>(y) / static_cast<float>(page->height)};
-  };
-  picture.uv = {onPage(region.x, region.y), onPage(region.x + region.width, region.y + region.height)};
-  picture.bounds = bounds;
-  return picture;
-}
-
-RigPiece MakePiece(const baked::Piece& piece, const std::vector<const AtlasPage*>& pages) {
-  if (piece.region.page == baked::kNone) return {};
+RigPiece MakePiece(const baked::Piece& piece, const std::string& atlasPath) {
+  if (piece.image.width == 0) return {};
   const Vec2 right = ToVec2(piece.right);
   const Vec2 up = ToVec2(piece.up);
-  return {Cut(piece.region, pages, {{}, {Length(right), Length(up)}}),
+  return {{.atlasPath = &atlasPath, .image = piece.image, .bounds = {{}, {Length(right), Length(up)}}},
           {Normalized(right), Normalized(up), ToVec2(piece.corner)}};
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> AtlasPage::ReadPixels() const {
-  std::vector<std::uint8_t> pixels(kBytesPerPixel * width * height, 0xff);
-  if (path.empty()) return pixels;
-  const auto bytes = ReadBytes(path);
-  if (!bytes || ZSTD_decompress(pixels.data(), pixels.size(), bytes->data(), bytes->size()) != pixels.size())
-    FailOn(path);
-  return pixels;
+Bitmap PictureData::ReadPixels(int level) const {
+  Bitmap bitmap = Bitmap::Clear(baked::FrameSide(image.width, level), baked::FrameSide(image.height, level));
+  std::vector<std::uint8_t>& pixels = bitmap.bytes;
+  if (!atlasPath) {
+    std::ranges::fill(pixels, 0xff);
+    return bitmap;
+  }
+  std::string frame(image.offsets[level + 1] - image.offsets[level], '\0');
+  std::ifstream atlas(*atlasPath, std::ios::binary);
+  if (!atlas.seekg(image.offsets[level]).read(frame.data(), std::ssize(frame)) ||
+      ZSTD_decompress(pixels.data(), pixels.size(), frame.data(), frame.size()) != pixels.size()) {
+    FailOn(*atlasPath);
+  }
+  return bitmap;
 }
 
 AssetLibrary& AssetLibrary::Current() {
@@ -121,9 +114,9 @@ std::optional<Rig> AssetLibrary::LoadRig(std::string_view name) {
   auto record = ReadRecord<baked::Rig>(Format("{}/{}/{}{}", folder, baked::kRigFolder, name, baked::kRigExtension));
   if (!record) return std::nullopt;
   Rig rig{std::move(*record), std::string(name), {}};
-  const auto rigPages = AddPages(rig.pages);
+  const std::string& atlasPath = AddAtlas(baked::kRigFolder, name);
   for (const baked::Skin& skin : rig.skins) {
-    for (const baked::Piece& piece : skin.pieces) rig.pieces.push_back(MakePiece(piece, rigPages));
+    for (const baked::Piece& piece : skin.pieces) rig.pieces.push_back(MakePiece(piece, atlasPath));
   }
   return rig;
 }
@@ -132,25 +125,22 @@ std::optional<AssetLibrary::Sheet> AssetLibrary::LoadSheet(std::string_view name
   const auto record =
       ReadRecord<baked::Sheet>(Format("{}/{}/{}{}", folder, baked::kSheetFolder, name, baked::kSheetExtension));
   if (!record) return std::nullopt;
-  const auto sheetPages = AddPages(record->pages);
+  const std::string& atlasPath = AddAtlas(baked::kSheetFolder, name);
   Sheet sheet;
   for (const baked::Picture& source : record->pictures) {
     const Vec2 corner = -ToVec2(source.pivot) * ToVec2(source.size);
-    PictureData& picture = sheet.emplace_back(Cut(source.region, sheetPages, {corner, corner + ToVec2(source.size)}));
-    picture.name = Format("{}/{}", name, source.name);
-    picture.border = source.border;
-    picture.tiled = source.tiled;
+    sheet.push_back({.name = Format("{}/{}", name, source.name),
+                     .atlasPath = &atlasPath,
+                     .image = source.image,
+                     .bounds = {corner, corner + ToVec2(source.size)},
+                     .border = source.border,
+                     .tiled = source.tiled});
   }
   return sheet;
 }
 
-std::vector<const AtlasPage*> AssetLibrary::AddPages(const std::vector<baked::Page>& bakedPages) {
-  static int lastId = 0;  // Across libraries; 0 is the white page.
-  std::vector<const AtlasPage*> added;
-  for (const baked::Page& page : bakedPages) {
-    added.push_back(&pages.emplace_back(AtlasPage{++lastId, page.width, page.height, folder + '/' + page.file}));
-  }
-  return added;
+const std::string& AssetLibrary::AddAtlas(std::string_view kindFolder, std::string_view name) {
+  return atlasPaths.emplace_back(Format("{}/{}/{}{}", folder, kindFolder, name, baked::kAtlasExtension));
 }
 
 }  // namespace ww

@@ -38,10 +38,10 @@ class AssetLibrary {
 
   std::optional<Rig> LoadRig(std::string_view name);
   std::optional<Sheet> LoadSheet(std::string_view name);
-  std::vector<const AtlasPage*> AddPages(const std::vector<baked::Page>& bakedPages);
+  const std::string& AddAtlas(std::string_view kindFolder, std::string_view name);
 
   std::string folder;
-  std::deque<AtlasPage> pages;
+  std::deque<std::string> atlasPaths;
   ByName<Rig> rigs;
   ByName<Sheet> sheets;
 };

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-/// What the baker writes and the game loads: rigs, picture sheets and their atlas pages, with every name resolved to
+/// What the baker writes and the game loads: rigs, picture sheets and their atlases, with every name resolved to
 /// an index and every length in the asset's own units, y up. The sources are described in docs/content.md.
 namespace ww::baked {
 
@@ -33,42 +33,43 @@ int IndexOf(const std::vector<Named>& elements, std::string_view name) {
 
 // Atlases
 
-/// An atlas page. Its file is one Zstandard frame of premultiplied RGBA bytes, top row first.
-struct Page {
-  std::string file;  ///< Relative to the baked folder.
+/// Beside each rig and sheet lies its atlas. Every image is in it at several sizes, each a Zstandard frame of
+/// premultiplied RGBA bytes, top row first, so that the game unpacks nothing but what it is about to draw.
+inline constexpr std::string_view kAtlasExtension = ".atlas";
+/// An image is kept as painted (level 0), and halved up to three times.
+inline constexpr int kLevels = 4;
+/// The pixels on each side of a frame that continue the image's edges or, if it is tiled, its far side.
+inline constexpr int kRim = 1;
+
+/// The width or height of a frame.
+constexpr int FrameSide(int side, int level) { return ((side + (1 << level) - 1) >> level) + 2 * kRim; }
+
+struct Image {
+  bool operator==(const Image&) const = default;
+
   int width = 0;
   int height = 0;
-
-  void Fields(auto& archive) { archive(file, width, height); }
-};
-
-/// A box of pixels on a page, from its top left corner.
-struct Region {
-  int page = kNone;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
+  /// Where in the atlas each level's frame starts, and where the last ends.
+  std::array<std::uint32_t, kLevels + 1> offsets{};
 };
 
 // Picture sheets
 
 struct Picture {
   std::string name;
-  Region region;
+  Image image;
   Point size;
   Point pivot;                    ///< As a fraction of the size, from the bottom left.
   std::array<float, 4> border{};  ///< Left, top, right, bottom.
   bool tiled = false;
 
-  void Fields(auto& archive) { archive(name, region, size, pivot, border, tiled); }
+  void Fields(auto& archive) { archive(name, image, size, pivot, border, tiled); }
 };
 
 struct Sheet {
-  std::vector<Page> pages;
   std::vector<Picture> pictures;
 
-  void Fields(auto& archive) { archive(pages, pictures); }
+  void Fields(auto& archive) { archive(pictures); }
 };
 
 // Rigs. A pose is one array of floats, its channels: those of every bone, then those of every slot.
@@ -111,7 +112,7 @@ inline constexpr int kPieceMargin = 2;
 
 /// Art laid out in its bone's space: the parallelogram from `corner` (bottom left) along `right` and `up`.
 struct Piece {
-  Region region;  ///< On page kNone if there is nothing to draw.
+  Image image;  ///< Of no width if there is nothing to draw.
   Point corner;
   Point right;
   Point up;
@@ -192,7 +193,6 @@ struct Need {
 };
 
 struct Rig {
-  std::vector<Page> pages;
   std::vector<Bone> bones;
   std::vector<Slot> slots;  ///< Back to front.
   std::vector<Attachment> attachments;
@@ -218,7 +218,7 @@ struct Rig {
   }
 
   void Fields(auto& archive) {
-    archive(pages, bones, slots, attachments, paths, skins, firstWornSkin, restPose, keys, animations, needs);
+    archive(bones, slots, attachments, paths, skins, firstWornSkin, restPose, keys, animations, needs);
   }
 };
 

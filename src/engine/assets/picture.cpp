@@ -14,9 +14,7 @@ Picture Picture::IfPresent(std::string_view name) {
 }
 
 Picture Picture::Solid() {
-  static const AtlasPage white{.id = 0, .width = 4, .height = 4, .path = {}};
-  static const PictureData solid{
-      .name = "solid", .page = &white, .uv = {{0, 0}, {1, 1}}, .bounds = Rect::Around({}, {1, 1})};
+  static const PictureData solid{.name = "solid", .image = {1, 1}, .bounds = Rect::Around({}, {1, 1})};
   return Picture(&solid);
 }
 

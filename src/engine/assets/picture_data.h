@@ -1,34 +1,27 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "engine/assets/baked_format.h"
 #include "engine/base/math.h"
+#include "engine/render/bitmap.h"
 
 namespace ww {
 
-/// One texture's worth of baked art. It holds no pixels: the renderer reads them when it first draws from the page,
-/// and may drop them again. Images lie on a grid of 4 pixels with 8 between them, so two mipmaps are safe.
-struct AtlasPage {
-  /// Premultiplied RGBA bytes, top row first. Throws `DataError` when the file is missing or damaged.
-  std::vector<std::uint8_t> ReadPixels() const;
-
-  /// Counts up from 0 as pages become known, so it can index a table.
-  int id = 0;
-  int width = 0;
-  int height = 0;
-  /// Empty for the plain white page of `Picture::Solid`.
-  std::string path;
-};
-
-/// A still picture or a piece of a rig. It and its page last as long as the program.
+/// A still picture or a piece of a rig. It lasts as long as the program, and holds no pixels: the renderer reads them
+/// when it first draws the picture, and may drop them again.
 struct PictureData {
+  bool IsEmpty() const { return image.width == 0; }
+  /// As painted.
+  Vec2 PixelSize() const { return {static_cast<float>(image.width), static_cast<float>(image.height)}; }
+  /// Halved `level` times, within a rim of `baked::kRim`. Throws `DataError` when the atlas is missing or damaged.
+  Bitmap ReadPixels(int level = 0) const;
+
   std::string name;
-  const AtlasPage* page = nullptr;
-  /// Fractions of the page from its top left: `min` is the picture's top left corner, `max` its bottom right.
-  Rect uv;
+  /// Null for the plain white of `Picture::Solid`.
+  const std::string* atlasPath = nullptr;
+  baked::Image image;
   /// In units at scale 1, about its pivot.
   Rect bounds;
   /// The nine-slice border in units: left, top, right, bottom.

@@ -10,7 +10,7 @@ namespace ww {
 
 /// What one attachment draws in one skin.
 struct RigPiece {
-  PictureData picture;  ///< On no page if it draws nothing.
+  PictureData picture;  ///< Empty if it draws nothing.
   Placement inBone;
 };
 

@@ -1,12 +1,11 @@
 #include "engine/audio/audio_device.h"
 
-#include <numeric>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/scene/services.h"
 
 namespace ww {
 namespace {
@@ -17,6 +16,24 @@ constexpr int kBufferFrames = 512;
 [[noreturn]] void FailToRead(const AudioClip& clip) { throw DataError(Format("{}: {}", clip.path, SDL_GetError())); }
 
 }  // namespace
+
+/// Effects are baked in the mixer's own format, so that loading one is no more than reading it.
+struct AudioDevice::Effect {
+  explicit Effect(const AudioClip& clip) {
+    SDL_AudioSpec format;
+    Uint8* start = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV(clip.path.c_str(), &format, &start, &size)) FailToRead(clip);
+    bytes.reset(start);
+    if (format.freq != Mixer::kSampleRate || format.format != AUDIO_S16SYS || format.channels != 1) {
+      throw DataError(Format("{}: is not 16-bit mono at {} Hz", clip.path, Mixer::kSampleRate));
+    }
+    samples = {reinterpret_cast<const std::int16_t*>(start), size / sizeof(std::int16_t)};
+  }
+
+  std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> bytes{nullptr, SDL_FreeWAV};
+  std::span<const std::int16_t> samples;
+};
 
 struct AudioDevice::Music {
   Music(const AudioClip& clip, const Mixer::Voice& voice, float fromSeconds)
@@ -62,16 +79,18 @@ void AudioDevice::Fill(void* device, std::uint8_t* stream, int bytes) {
 }
 
 std::span<const std::int16_t> AudioDevice::SamplesOf(const AudioClip& clip) {
-  std::vector<std::int16_t>& samples = effects[&clip];
-  if (samples.empty()) {
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(clip.path.c_str()), Mix_FreeChunk);
-    if (!chunk) FailToRead(clip);
-    const std::span stereo(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t));
-    samples.resize(stereo.size() / 2);
-    for (size_t index = 0; index < samples.size(); ++index)
-      samples[index] = std::midpoint(stereo[2 * index], stereo[2 * index + 1]);
+  if (!scene.IsAlive()) {
+    scene = SceneOwner().Life();
+    DropSilentEffects();
   }
-  return samples;
+  auto known = effects.find(&clip);
+  if (known == effects.end()) known = effects.emplace(&clip, std::make_unique<Effect>(clip)).first;
+  return known->second->samples;
+}
+
+void AudioDevice::DropSilentEffects() {
+  const std::scoped_lock lock(mutex);
+  std::erase_if(effects, [this](const auto& entry) { return !mixer.IsReading(entry.second->samples); });
 }
 
 void AudioDevice::Start(const AudioClip& clip, Mixer::Voice voice, float fromSeconds) {

@@ -3,10 +3,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <vector>
+#include <span>
 
 #include "engine/audio/clips.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/handle.h"
 
 namespace ww {
 
@@ -28,14 +29,18 @@ class AudioDevice {
   void Stop(const void* owner, bool oneShotsToo);
 
  private:
+  struct Effect;
   struct Music;
 
   static inline AudioDevice* current = nullptr;
 
   static void Fill(void* device, std::uint8_t* stream, int bytes);
   std::span<const std::int16_t> SamplesOf(const AudioClip& clip);
+  void DropSilentEffects();
 
-  std::map<const AudioClip*, std::vector<std::int16_t>> effects;
+  /// Each is read when it is first played in a scene.
+  std::map<const AudioClip*, std::unique_ptr<Effect>> effects;
+  Lifeline scene;
   std::unique_ptr<Music> music;
   /// Guards the mixer, which the audio thread runs.
   std::mutex mutex;

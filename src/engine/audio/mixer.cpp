@@ -51,6 +51,10 @@ void Mixer::Stop(const void* owner, bool oneShotsToo) {
 
 int Mixer::VoiceCount() const { return static_cast<int>(std::ranges::count(voices, false, &Playing::stopping)); }
 
+bool Mixer::IsReading(std::span<const std::int16_t> samples) const {
+  return std::ranges::any_of(voices, [&](const Playing& voice) { return voice.samples.data() == samples.data(); });
+}
+
 bool Mixer::Render(Playing& voice) {
   const float wanted = voice.stopping ? 0 : voice.volume * voice.ownerGain;
   const float left = Clamp01(1 - voice.pan);

@@ -33,6 +33,7 @@ class Mixer {
   /// They fade out quickly, so as not to click.
   void Stop(const void* owner, bool oneShotsToo);
   int VoiceCount() const;
+  bool IsReading(std::span<const std::int16_t> samples) const;
 
   /// Left and right samples in turn. The stream may already hold music.
   void MixInto(std::span<std::int16_t> stream);

@@ -5,7 +5,6 @@
 #include "engine/assets/picture.h"
 #include "engine/assets/picture_data.h"
 #include "engine/base/log.h"
-#include "engine/render/atlas.h"
 
 namespace ww {
 namespace {
@@ -76,16 +75,16 @@ Window::Window(const WindowSettings& settings)
 void Window::SetIcon(const std::string& picture) {
   const PictureData* data = Picture(picture).Data();
   if (!data) return;
-  Bitmap page{data->page->width, data->page->height, data->page->ReadPixels()};
+  Bitmap bitmap = data->ReadPixels();
   // Window systems expect straight alpha.
-  for (size_t index = 0; index < page.bytes.size(); index += Bitmap::kChannels) {
-    const std::span pixel(&page.bytes[index], Bitmap::kChannels);
+  for (size_t index = 0; index < bitmap.bytes.size(); index += Bitmap::kChannels) {
+    const std::span pixel(&bitmap.bytes[index], Bitmap::kChannels);
     for (std::uint8_t& channel : pixel.first(3))
       channel = static_cast<std::uint8_t>(channel * 255 / std::max<int>(pixel[3], 1));
   }
-  const PixelBox box = BoxOf(*data);
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(page.At(box.x, box.y), box.width, box.height, 32,
-                                                         page.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.At(baked::kRim, baked::kRim), data->image.width, data->image.height, 32,
+                                         bitmap.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window.get(), icon);
   SDL_FreeSurface(icon);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <list>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,19 +9,10 @@
 #include <vector>
 
 #include "engine/assets/picture_data.h"
+#include "engine/render/cell_grid.h"
 #include "engine/render/typeface.h"
 
 namespace ww {
-
-struct PixelBox {
-  int x;
-  int y;
-  int width;
-  int height;
-};
-
-/// Where a picture lies on its baked page, from the top left.
-PixelBox BoxOf(const PictureData& picture);
 
 struct AtlasRegion {
   unsigned texture = 0;
@@ -30,9 +21,9 @@ struct AtlasRegion {
   Vec2 span;
 };
 
-/// The textures that drawing reads from. Each picture and glyph is copied in when first seen, at about the size at
-/// which it is seen. So nearly a whole frame comes from one texture with plain bilinear sampling, and memory goes
-/// only to art that is shown; docs/rendering.md has the measurements that led here.
+/// The texture that drawing reads from. Each picture and glyph is copied in when first seen, at about the size at
+/// which it is seen, in place of what has long been out of sight. So a frame comes from one texture with plain
+/// bilinear sampling, and memory does not grow; docs/rendering.md has the measurements that led here.
 class Atlas {
  public:
   struct Glyph {
@@ -44,36 +35,46 @@ class Atlas {
   Atlas();
   ~Atlas();
 
-  /// Call between frames. Starts afresh after a change of scene, or once much of the contents must be stale.
-  void Tidy();
-  /// `pixels` is the size of the whole picture on the screen.
+  /// What was handed out before this call may be overwritten after it.
+  void BeginFrame();
+  /// `pixels` is the size of the whole picture on the screen. When much art appears at once in a running scene, some
+  /// of it is coarse for a few frames, so that none of them is late.
   const AtlasRegion& RegionOf(const PictureData& picture, Vec2 pixels);
-  const Glyph& GlyphOf(const GlyphKey& key);
+  Glyph GlyphOf(const GlyphKey& key);
 
-  /// Those in use.
-  int SheetCount() const;
+  /// More than one only if a single frame of this scene has needed more.
+  int SheetCount() const { return static_cast<int>(sheets.size()); }
+  /// In this frame.
+  std::chrono::nanoseconds LoadingTime() const { return loadingTime; }
 
  private:
-  class Sheet;
-  /// A picture is kept at its baked size, or halved up to three times.
-  static constexpr int kLevels = 4;
+  struct Sheet;
 
-  struct OpenPage {
-    const AtlasPage* page;
-    Bitmap pixels;
+  struct Entry {
+    AtlasRegion region;
+    Sheet* sheet;
+    CellGrid::Box cells;
+    int lastFrame;
   };
+  struct GlyphEntry : Entry {
+    Rect bounds;
+  };
+  using Levels = std::array<std::optional<Entry>, baked::kLevels>;
 
-  const Bitmap& PixelsOf(const AtlasPage& page);
   /// `part` is what the region covers, in the bitmap's pixels from its top left.
-  AtlasRegion Insert(const Bitmap& bitmap, const Rect& part);
+  Entry Insert(const Bitmap& bitmap, const Rect& part);
+  std::pair<Sheet*, CellGrid::Box> MakeRoom(int width, int height);
+  void DropUnseenFor(int frames);
 
   std::vector<std::unique_ptr<Sheet>> sheets;
-  std::unordered_map<const PictureData*, std::array<std::optional<AtlasRegion>, kLevels>> pictures;
-  std::map<GlyphKey, Glyph> glyphs;
-  /// The baked pages read last, latest first: their other pictures are likely to be next.
-  std::list<OpenPage> openPages;
+  std::unordered_map<const PictureData*, Levels> pictures;
+  std::map<GlyphKey, GlyphEntry> glyphs;
   Lifeline scene;
-  std::optional<int> sheetLimit;
+  int frame = 0;
+  int lastStep = 0;
+  /// How many more this frame has time to load.
+  std::ptrdiff_t spareBytes = 0;
+  std::chrono::nanoseconds loadingTime{};
 };
 
 }  // namespace ww

@@ -255,7 +255,7 @@ void DrawList::AddStrip(Picture picture, std::span<const StripRib> ribs, const P
 void DrawList::AddGlyph(const GlyphKey& key, const Placement& placement, const Paint& paint) {
   const auto size = static_cast<float>(key.size);
   if (!MayBeSeen(Project(Rect{{}, {size, size}}.Grown(size), placement))) return;
-  const Atlas::Glyph& glyph = atlas.GlyphOf(key);
+  const Atlas::Glyph glyph = atlas.GlyphOf(key);
   AddPart(glyph.region, kWhole, Project(glyph.bounds, placement), paint);
 }
 

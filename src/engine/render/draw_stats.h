@@ -1,13 +1,17 @@
 #pragma once
 
+#include <chrono>
+
 namespace ww {
 
 /// What one frame took.
 struct DrawStats {
   int drawCalls = 0;
   int quads = 0;
-  /// Textures of the atlas, 16 MiB each.
+  /// Textures of the atlas.
   int sheets = 0;
+  /// Spent on copying pictures and glyphs into them.
+  std::chrono::nanoseconds loading{};
 };
 
 }  // namespace ww

@@ -75,7 +75,7 @@ Renderer::Renderer() : program(kVertexShader, kFragmentShader) {
 }
 
 DrawStats Renderer::Draw(const World& world, GLuint framebuffer) {
-  atlas.Tidy();
+  atlas.BeginFrame();
   stills.DropReleased();
   const Camera* camera = Camera::Main();
   list.Begin(ScreenSize());
@@ -101,7 +101,8 @@ DrawStats Renderer::Draw(const World& world, GLuint framebuffer) {
   }
   return {.drawCalls = static_cast<int>(list.Batches().size()),
           .quads = static_cast<int>(list.Vertices().size() / 4),
-          .sheets = atlas.SheetCount()};
+          .sheets = atlas.SheetCount(),
+          .loading = atlas.LoadingTime()};
 }
 
 void Renderer::Gather(const Object& object, const Camera& camera) {

@@ -40,6 +40,22 @@ GlyphImage DrawHeart(int size) {
   return heart;
 }
 
+/// Paints a disc whose coverage falls from 1 to 0 over the last pixel within `radius`.
+void Dab(Bitmap& bitmap, int x, int y, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius)) - 1;
+  for (int dy = -reach; dy <= reach; ++dy) {
+    const float solidSquared = (radius - 1) * std::abs(radius - 1) - static_cast<float>(dy * dy);
+    const int solid = solidSquared < 0 ? -1 : static_cast<int>(std::sqrt(solidSquared));
+    if (solid >= 0) std::fill_n(bitmap.At(x - solid, y + dy), (2 * solid + 1) * Bitmap::kChannels, 0xff);
+    for (int dx = solid + 1; dx <= reach; ++dx) {
+      const float coverage = radius - std::sqrt(static_cast<float>(dx * dx + dy * dy));
+      if (coverage <= 0) break;
+      Cover(bitmap, x - dx, y + dy, coverage);
+      Cover(bitmap, x + dx, y + dy, coverage);
+    }
+  }
+}
+
 /// Runs a round brush along the shape's edge.
 GlyphImage Grown(const GlyphImage& glyph, float radius) {
   const Bitmap& shape = glyph.bitmap;
@@ -51,13 +67,7 @@ GlyphImage Grown(const GlyphImage& glyph, float radius) {
       const float coverage = CoverageAt(shape, x, y);
       if (coverage == 0) continue;
       const bool inner = *shape.At(x - 1, y) && *shape.At(x + 1, y) && *shape.At(x, y - 1) && *shape.At(x, y + 1);
-      const int brush = inner && coverage == 1 ? 0 : reach;
-      for (int dy = -brush; dy <= brush; ++dy) {
-        for (int dx = -brush; dx <= brush; ++dx) {
-          const float distance = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-          Cover(grown.bitmap, x + reach + dx, y + reach + dy, radius + coverage - distance);
-        }
-      }
+      Dab(grown.bitmap, x + reach, y + reach, inner && coverage == 1 ? 1 : radius + coverage);
     }
   }
   return grown;

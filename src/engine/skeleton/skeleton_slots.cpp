@@ -29,7 +29,7 @@ void ForEachPiece(const Pose& pose, int skin, const auto& visit) {
     if (attachment == kNone) continue;
     const RigPiece& piece = rig.Piece(skin, attachment);
     const Color color = ColorOf(pose, slot);
-    if (!piece.picture.page || color.a == 0) continue;
+    if (piece.picture.IsEmpty() || color.a == 0) continue;
     visit(rig.slots[slot], piece.picture, pose.Bones()[rig.slots[slot].bone] * piece.inBone, color);
   }
 }
@@ -38,8 +38,7 @@ void ForEachPiece(const Pose& pose, int skin, const auto& visit) {
 float FillWithMargin(const PictureData& picture, baked::Growth growth, float amount) {
   if (growth == baked::Growth::kAround || amount <= 0 || amount >= 1) return amount;
   const bool sideways = growth == baked::Growth::kRight || growth == baked::Growth::kLeft;
-  const Vec2 pixels =
-      picture.uv.Size() * Vec2{static_cast<float>(picture.page->width), static_cast<float>(picture.page->height)};
+  const Vec2 pixels = picture.PixelSize();
   const float margin = baked::kPieceMargin / (sideways ? pixels.x : pixels.y);
   return Lerp(margin, 1 - margin, amount);
 }

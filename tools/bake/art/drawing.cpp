@@ -17,7 +17,7 @@
 namespace ww::bake {
 namespace {
 
-/// Larger art is baked at a lower density, so that it fits a 4096-pixel page with its padding.
+/// Larger art is baked at a lower density, so that it fits a 4096-pixel texture with its rim.
 constexpr float kLongestSide = 4000;
 /// Pixels rendered round a group's measured outline at first. Blurs reach further, and get more.
 constexpr int kFirstAllowance = 4;

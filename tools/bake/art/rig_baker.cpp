@@ -50,16 +50,12 @@ class RigBaker {
     mistakes.ThrowIfAny();
     for (size_t skin = 0; skin < rig.skins.size(); ++skin) PaintSkin(static_cast<int>(skin));
 
-    Outputs outputs;
-    rig.pages = atlas.Pack(stem, outputs);
-    for (const auto& [piece, image] : imageOfPiece) piece->region = atlas.RegionOf(image);
-    outputs.push_back({stem + std::string(baked::kRigExtension), baked::Encode(rig)});
-    return outputs;
+    return {atlas.Finish(stem), {stem + std::string(baked::kRigExtension), baked::Encode(rig)}};
   }
 
  private:
   struct Painted {
-    int image;
+    baked::Image image;
     Box box;
   };
 
@@ -235,10 +231,9 @@ class RigBaker {
     for (const ArtUse& use : artUses) {
       const std::string id = GroupFor(use, rule);
       if (!source.drawing.Has(id) || Hides(skin, use.attachment)) continue;
-      auto [image, box] = Paint({id, use.density, rule.recoloring, source.drawing.Inside(id, shownInPlace)}, index);
+      auto [image, box] = Paint({id, use.density, rule.recoloring, source.drawing.Inside(id, shownInPlace)});
       if (id != use.id) box.corner -= rule.offset;
-      skin.pieces[use.attachment] = LayOut(use, box);
-      imageOfPiece.emplace_back(&skin.pieces[use.attachment], image);
+      skin.pieces[use.attachment] = LayOut(use, image, box);
     }
   }
 
@@ -249,20 +244,17 @@ class RigBaker {
     });
   }
 
-  Painted Paint(const Art& art, int skin) {
-    if (const auto known = painted.find(art); known != painted.end()) {
-      atlas.Share(known->second.image, skin);
-      return known->second;
-    }
+  Painted Paint(const Art& art) {
+    if (const auto known = painted.find(art); known != painted.end()) return known->second;
     Cutout cutout = source.drawing.RenderTrimmed(art, baked::kPieceMargin);
-    return painted[art] = {atlas.Add(std::move(cutout.bitmap), Edge::kClear, skin), cutout.box};
+    return painted[art] = {atlas.Add(std::move(cutout.bitmap)), cutout.box};
   }
 
-  baked::Piece LayOut(const ArtUse& use, const Box& box) const {
+  baked::Piece LayOut(const ArtUse& use, const baked::Image& image, const Box& box) const {
     const auto at = [&](float across, float down) {
       return InBone(use.bone, box.corner + box.size * glm::vec2(across, down), use.from);
     };
-    return {{}, ToPoint(at(0, 1)), ToPoint(at(1, 1) - at(0, 1)), ToPoint(at(0, 0) - at(0, 1))};
+    return {image, ToPoint(at(0, 1)), ToPoint(at(1, 1) - at(0, 1)), ToPoint(at(0, 0) - at(0, 1))};
   }
 
   ArtSource& source;
@@ -274,7 +266,6 @@ class RigBaker {
   std::vector<SkinRule> skinRules;
   AtlasBuilder atlas;
   std::map<Art, Painted> painted;
-  std::vector<std::pair<baked::Piece*, int>> imageOfPiece;
 };
 
 }  // namespace

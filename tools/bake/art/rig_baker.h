@@ -7,7 +7,7 @@
 
 namespace ww::bake {
 
-/// Bakes a rig file into a rig and its pages, whose paths start with `stem`.
+/// Bakes a rig file into a rig and its atlas, whose paths start with `stem`.
 Outputs BakeRig(ArtSource& source, const std::string& stem);
 
 }  // namespace ww::bake

@@ -9,6 +9,8 @@ namespace {
 /// Enough to keep a turned picture's edge smooth, without making it look smaller than its box.
 constexpr int kPictureMargin = 1;
 
+bool IsTiled(const Node& node) { return node["tiled"].FlagOr(false); }
+
 Cutout Render(ArtSource& source, const Node& node) {
   const Art art{.id = node["art"].TextOr(node.Key()),
                 .pixelsPerUnit = source.density * node["density"].PositiveOr(1),
@@ -16,7 +18,7 @@ Cutout Render(ArtSource& source, const Node& node) {
                 .without = {}};
   source.Require(art.id, node);
   if (node["rect"]) return source.drawing.RenderBox(art, ReadBox(node["rect"]));
-  const bool fillsItsBox = node["border"] || node["tiled"].FlagOr(false);
+  const bool fillsItsBox = node["border"] || IsTiled(node);
   Cutout cutout = source.drawing.RenderTrimmed(art, fillsItsBox ? 0 : kPictureMargin);
   if (cutout.bitmap.Empty()) node.Fail("its group paints nothing");
   return cutout;
@@ -27,19 +29,14 @@ std::array<float, 4> ReadBorder(const Node& node, float unit) {
   return {sides[0] * unit, sides[1] * unit, sides[2] * unit, sides[3] * unit};
 }
 
-baked::Picture Describe(const Node& node, const Box& box, float unit) {
+baked::Picture Describe(const Node& node, const baked::Image& image, const Box& box, float unit) {
   const glm::vec2 pivot = (node["pivot"].PointOr(box.corner + box.size / 2.0f) - box.corner) / box.size;
   return {.name = node.Key(),
-          .region = {},
+          .image = image,
           .size = {box.size.x * unit, box.size.y * unit},
           .pivot = {pivot.x, 1 - pivot.y},
           .border = ReadBorder(node["border"], unit),
-          .tiled = node["tiled"].FlagOr(false)};
-}
-
-Edge EdgeOf(const Node& node) {
-  if (node["tiled"].FlagOr(false)) return Edge::kTiled;
-  return node["rect"] || node["border"] ? Edge::kExtended : Edge::kClear;
+          .tiled = IsTiled(node)};
 }
 
 }  // namespace
@@ -47,22 +44,16 @@ Edge EdgeOf(const Node& node) {
 Outputs BakeSheet(ArtSource& source, const std::string& stem) {
   baked::Sheet sheet;
   AtlasBuilder atlas;
-  std::vector<int> images;
   Mistakes mistakes;
   mistakes.Try([&] { source.root.Allow({"drawing", "size", "space", "shownAt", "density", "pictures"}); });
   mistakes.TryEach(source.root["pictures"], [&](const Node& node) {
     node.Allow({"art", "pivot", "rect", "density", "border", "tiled", "recolor"});
     Cutout cutout = Render(source, node);
-    sheet.pictures.push_back(Describe(node, cutout.box, source.unit));
-    images.push_back(atlas.Add(std::move(cutout.bitmap), EdgeOf(node)));
+    const baked::Image image = atlas.Add(std::move(cutout.bitmap), IsTiled(node) ? Edge::kTiled : Edge::kExtended);
+    sheet.pictures.push_back(Describe(node, image, cutout.box, source.unit));
   });
   mistakes.ThrowIfAny();
-
-  Outputs outputs;
-  sheet.pages = atlas.Pack(stem, outputs);
-  for (size_t index = 0; index < images.size(); ++index) sheet.pictures[index].region = atlas.RegionOf(images[index]);
-  outputs.push_back({stem + std::string(baked::kSheetExtension), baked::Encode(sheet)});
-  return outputs;
+  return {atlas.Finish(stem), {stem + std::string(baked::kSheetExtension), baked::Encode(sheet)}};
 }
 
 }  // namespace ww::bake

@@ -7,7 +7,7 @@
 
 namespace ww::bake {
 
-/// Bakes a picture file into a sheet and its pages, whose paths start with `stem`.
+/// Bakes a picture file into a sheet and its atlas, whose paths start with `stem`.
 Outputs BakeSheet(ArtSource& source, const std::string& stem);
 
 }  // namespace ww::bake

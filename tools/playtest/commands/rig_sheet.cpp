@@ -98,10 +98,7 @@ class RigSheet {
 
  private:
   static std::string Title(const Rig& rig) {
-    float megabytes = 0;
-    for (const baked::Page& page : rig.pages) megabytes += static_cast<float>(page.width * page.height) * 4 / (1 << 20);
-    std::string title =
-        Format("{}: {} bones, {} slots, {:.1f} MiB", rig.name, rig.bones.size(), rig.slots.size(), megabytes);
+    std::string title = Format("{}: {} bones, {} slots", rig.name, rig.bones.size(), rig.slots.size());
     for (const std::string& need : rig.UnmetNeeds()) title += ", LACKS the " + need;
     return title;
   }

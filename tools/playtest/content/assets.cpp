@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <set>
 
 #include "content/findings.h"
 #include "engine/assets/asset_library.h"
@@ -10,16 +9,14 @@ namespace {
 
 void CheckArt(Findings& findings) {
   AssetLibrary& library = AssetLibrary::Current();
-  std::set<const AtlasPage*> pagesRead{nullptr};
-  const auto readPage = [&](const PictureData& picture) {
-    if (pagesRead.insert(picture.page).second) picture.page->ReadPixels();
-  };
+  // The smallest size comes last in the atlas, so this finds one that is cut short.
+  const auto unpack = [](const PictureData& picture) { picture.ReadPixels(baked::kLevels - 1); };
   for (const std::string& name : library.RigNames()) {
     const Rig& rig = *library.FindRig(name);
     for (const std::string& need : rig.UnmetNeeds()) findings.Add(Format("rig {} lacks the {}", name, need));
-    for (const RigPiece& piece : rig.pieces) readPage(piece.picture);
+    for (const RigPiece& piece : rig.pieces) unpack(piece.picture);
   }
-  for (const std::string& name : library.SheetNames()) std::ranges::for_each(*library.FindSheet(name), readPage);
+  for (const std::string& name : library.SheetNames()) std::ranges::for_each(*library.FindSheet(name), unpack);
 }
 
 void CheckClips(std::string_view folder, Findings& findings) {
