@@ -113,7 +113,10 @@ void RovoZara::InitEventListeners() {
   OnAnimationEvent(kHeavyStep, [] { Director().ShakeCamera(1, 5); });
   OnAnimationEvent("EnableShadow", [this] { SetShadowEnabled(true); });
   OnAnimationEvent("ScaleXCheck", [this] { ScaleXCheck(); });
-  OnAnimationEvent("Jump", [this] { MoveBy(object, {0, 500_pt}, 0.5f).Play(tweenId); });
+  OnAnimationEvent("Jump", [this] {
+    Log("normjump");
+    MoveBy(object, {0, 500_pt}, 0.5f).Play(tweenId);
+  });
   OnAnimationEvent("Phase4Jump", [this] { Leap(); });
   OnAnimationEvent("Explosion", [this] { Explode(ExplosionTypeAir2, MainPosition(), 4); });
 

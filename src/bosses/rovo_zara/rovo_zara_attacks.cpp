@@ -161,6 +161,7 @@ void RovoZara::CreateBlades() {
 void RovoZara::CheckBladeContact() { blades->CutPlayer(kBladeDamagePerFrame); }
 
 void RovoZara::Leap() {
+  Log("jump");
   // The walls have been creeping in, and beyond them she could be neither seen nor shot.
   const float x = std::min(std::max(Facing() * kLeapX, globals.LEFTBOUNDARY), globals.RIGHTBOUNDARY);
   const Vec2 landing{x, Globals::LOWERBOUNDARY - 0.6f};

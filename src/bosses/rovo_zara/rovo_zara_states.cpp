@@ -293,6 +293,7 @@ void OktoStateAttackPhase4::Enter() {
   globals.bossShouldStayOnScreen = true;
   timeToRun = Perform({"attack phase3c2", "attack phase3b"});
   ThenLoop("idle4");
+  Log("enetered{}", timeToRun);
 }
 
 void OktoStateAttackPhase4::Update() {
