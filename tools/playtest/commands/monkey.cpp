@@ -1,151 +1,170 @@
 #include "commands/commands.h"
 #include "core/game_data.h"
+#include "core/game_manager.h"
+#include "core/globals.h"
+#include "mission_ui/menus/pause_menu.h"
+#include "monkey/paws.h"
+#include "pilot/sortie.h"
 
 namespace ww {
 namespace {
 
-constexpr std::array<Vec2, 6> kScreens{{{1280, 720}, {1024, 768}, {2100, 900}, {640, 360}, {700, 900}, {1920, 1080}}};
-/// The keys that do something come up more often than the rest.
-constexpr std::array kUsefulKeys{Key::kReturn,   Key::kReturn,     Key::kEscape,
-                                 Key::kUp,       Key::kDown,       Key::kLeft,
-                                 Key::kRight,    Key::kW,          Key::kA,
-                                 Key::kS,        Key::kD,          Key::kSpace,
-                                 Key::kV,        Key::kMouseRight, Key::kPadSouth,
-                                 Key::kPadEast,  Key::kPadNorth,   Key::kPadStart,
-                                 Key::kPadRight, Key::kPadDown,    Key::kPadRightTrigger};
-constexpr int kFingers = 3;
-constexpr int kPads = 2;
-/// A scene that random input has not left for this long cannot be left.
-constexpr double kTrappedSeconds = 1500;
+using Mood = Paws::Mood;
 
+constexpr std::array kMoods{Mood::kFrantic, Mood::kKeys, Mood::kCurious, Mood::kCurious, Mood::kEager};
+constexpr std::array kDevices{Device::kKeyboardAndMouse, Device::kPad, Device::kTouch};
+constexpr float kLongestMood = 12;
+constexpr float kLongestLinger = 60;
+/// A scene that random input has not left for this long cannot be left.
+constexpr double kTrappedSeconds = 400;
+
+// Shares of the visits to a scene that end in a relaunch. They are chosen beforehand, so that a relaunch is never the
+// way out of a trap.
+constexpr float kCutShort = 0.04f;
+constexpr float kCutShortAfterReset = 0.5f;
+constexpr float kLongestCutVisit = 40;
+
+/// How long the pilot may keep the controls of a flight; the last is enough for any mission.
+constexpr std::array kPilotSeconds{0.0f, 15.0f, 45.0f, 90.0f, 400.0f, 400.0f};
+constexpr float kLongestSurvival = 90;
+/// A boss fight cannot be paused, and so must be decided: after this long the pilot sees to that.
+constexpr double kLongestFlailing = 60;
+constexpr float kLongestPeace = 15;
+constexpr float kLongestMischief = 2;
+
+/// Visits one scene after another with random input. In flights it shares the controls with the pilot, so that late
+/// phases and wins meet random input too, and so that a mission which it has made unwinnable is found out.
 class Monkey {
  public:
-  explicit Monkey(Session& session) : session(session), random(session.options.seed * 7919) {}
+  Monkey(Session& session, double end)
+      : session(session), end(end), random(session.options.seed * 7919), paws(session, random) {}
 
-  void Act() {
-    struct Trick {
-      int weight;
-      void (Monkey::*perform)();
-    };
-    static constexpr std::array<Trick, 9> kTricks{{{3000, &Monkey::TapKey},
-                                                   {2000, &Monkey::ToggleKey},
-                                                   {2500, &Monkey::ClickSomething},
-                                                   {1200, &Monkey::MoveFinger},
-                                                   {1200, &Monkey::MoveStick},
-                                                   {60, &Monkey::TogglePad},
-                                                   {20, &Monkey::LoseFocus},
-                                                   {18, &Monkey::Resize},
-                                                   {2, &Monkey::Relaunch}}};
-    int roll = random.Int(0, 10000);
-    for (const Trick& trick : kTricks) {
-      if ((roll -= trick.weight) < 0) return (this->*trick.perform)();
-    }
+  void Play() {
+    Launch();
+    while (session.Seconds() < end) Visit();
   }
 
-  int Pause() { return random.Int(1, 14); }
-
-  void Relaunch() {
-    touching = {};
-    session.Launch();
+  void PrintLog() const {
+    for (const auto& [place, stay] : log) {
+      fmt::print(stderr, "{:24} {:4} times {:6.0f} s\n", place, stay.times, stay.seconds);
+    }
+    const auto pressed = std::ranges::count_if(paws.Presses(), [](const auto& entry) { return entry.second > 0; });
+    fmt::print(stderr, "Pressed {} of the {} controls seen\n", pressed, paws.Presses().size());
   }
 
  private:
-  template <class List>
-  auto Pick(const List& list) {
-    return list[random.Int(0, static_cast<int>(list.size()))];
-  }
-  bool Chance(float share) { return random.Value() < share; }
-  Vec2 Anywhere() { return ScreenSize() * Vec2{random.Value(), random.Value()}; }
-  Key AnyKey() {
-    return Chance(0.8f) ? Pick(kUsefulKeys) : static_cast<Key>(random.Int(0, static_cast<int>(Key::kCount)));
-  }
+  struct Stay {
+    int times = 0;
+    double seconds = 0;
+  };
 
-  /// Usually on something that takes the pointer.
-  Vec2 Somewhere() {
-    std::vector<Vec2> spots;
-    ForEachRunning<PointerTarget>([&](const PointerTarget& target) {
-      const auto* pick = dynamic_cast<const PickTarget*>(&target);
-      spots.push_back(pick ? Camera::Main()->WorldToScreen(pick->collider.Bounds().Centre())
-                           : target.object.WorldRect().Centre());
-    });
-    return spots.empty() || Chance(0.2f) ? Anywhere() : Pick(spots);
-  }
+  bool HasLostPreset() const { return Save().missionsCompleted < missionsOfPreset; }
+  bool IsStillHere() const { return scene.IsAlive() && !World::Current().WantsToQuit(); }
+  static bool IsDecided() { return GameManager::instance && (globals.isMissionComplete || globals.isMissionFailed); }
+  static bool IsPaused() { return GameManager::instance && Director().pauseMenu->IsActive(); }
 
-  void TapKey() {
-    const Key key = AnyKey();
-    for (bool down : {true, false}) GetInput().Post(KeyEvent{key, down});
-  }
-
-  void ToggleKey() {
-    const Key key = AnyKey();
-    GetInput().Post(KeyEvent{key, !GetInput().IsHeld(key)});
-  }
-
-  void ClickSomething() {
-    const Vec2 spot = Somewhere();
-    if (Chance(0.5f)) {
-      for (TouchPhase phase : {TouchPhase::kBegan, TouchPhase::kEnded})
-        GetInput().Post(TouchEvent{kFingers, phase, spot});
-      return;
+  void Launch() {
+    if (session.options.preset && (log.empty() || HasLostPreset())) {
+      session.StartAfresh();
+      session.LoadPreset(*session.options.preset);
+      missionsOfPreset = Save().missionsCompleted;
     }
-    GetInput().Post(MouseMoveEvent{spot});
-    for (bool down : {true, false}) GetInput().Post(KeyEvent{Key::kMouseLeft, down});
+    session.Launch();
+    paws.LetGo();
+    ++log["(launch)"].times;
   }
 
-  void MoveFinger() {
-    const int finger = random.Int(0, kFingers);
-    const TouchPhase phase = !touching[finger]
-                                 ? TouchPhase::kBegan
-                                 : Pick(std::array{TouchPhase::kMoved, TouchPhase::kEnded, TouchPhase::kCanceled});
-    touching[finger] = phase == TouchPhase::kBegan || phase == TouchPhase::kMoved;
-    GetInput().Post(TouchEvent{finger, phase, Somewhere()});
+  void Visit() {
+    scene = SceneOwner().Life();
+    const bool isFlight = ActiveScene() == kGameplayScene;
+    Stay& stay = log[isFlight ? CurrentMissionKey() : World::Current().Settings().scenes[ActiveScene()].name];
+    const double began = session.Seconds();
+    const bool cutShort = random.Value() < (HasLostPreset() ? kCutShortAfterReset : kCutShort);
+    const double cutAt = cutShort ? began + random.Range(0, kLongestCutVisit) : HUGE_VAL;
+
+    paws.Linger(isFlight ? 0 : random.Range(-kLongestLinger, kLongestLinger));
+    if (isFlight) {
+      FlyWithPilot(std::min({began + ChoosePilotSeconds(), cutAt, end}));
+      Roam(std::min(session.Seconds() + kLongestFlailing, cutAt));
+      if (IsStillHere() && globals.isBossMode) FlyWithPilot(cutAt);
+    }
+    Roam(cutAt);
+    if (!outcome.empty()) ++log[std::exchange(outcome, {})].times;
+    ++stay.times;
+    stay.seconds += session.Seconds() - began;
+    if (scene.IsAlive()) Launch();
   }
 
-  void MoveStick() {
-    const Vec2 value = Chance(0.3f) ? Vec2{} : Direction(random.Range(0, 360));
-    GetInput().Post(StickEvent{Pick(std::array{Stick::kLeft, Stick::kRight}), value});
+  float ChoosePilotSeconds() {
+    const float seconds = paws.Pick(kPilotSeconds);
+    return IsSurvivalGame() ? std::min(seconds, kLongestSurvival) : seconds;
   }
 
-  void TogglePad() {
-    const int pad = random.Int(0, kPads);
-    if (Chance(0.5f)) return GetInput().Post(PadRemovedEvent{pad});
-    GetInput().Post(PadAddedEvent{pad, "Pad", Pick(std::array{"", "Sony", "Other"})});
+  /// Until the scene is left, or that time.
+  void Roam(double until) {
+    const double trappedAt = session.Seconds() + kTrappedSeconds;
+    while (IsStillHere() && session.Seconds() < until) {
+      if (session.Seconds() > trappedAt) throw Stuck("this scene is never left");
+      const Mood mood = paws.Pick(kMoods);
+      const double moodEnds = std::min(until, session.Seconds() + random.Range(0, kLongestMood));
+      while (IsStillHere() && session.Seconds() < moodEnds) Act(mood);
+    }
   }
 
-  void LoseFocus() {
-    touching = {};
-    GetInput().Post(FocusLostEvent{});
+  void Act(Mood mood) {
+    const int completed = Save().missionsCompleted;
+    const bool wasPaused = IsPaused();
+    paws.Act(mood);
+    if (Save().missionsCompleted < completed) ++log["(progress reset)"].times;
+    if (IsPaused() && !wasPaused) ++log["(paused)"].times;
+    if (IsStillHere() && IsDecided()) outcome = globals.isMissionComplete ? "(won)" : "(lost)";
   }
 
-  void Resize() { World::Current().Resize(Pick(kScreens)); }
+  /// Until the mission is decided, or that time.
+  void FlyWithPilot(double until) {
+    if (session.Seconds() >= until || IsDecided()) return;
+    paws.LetGo();
+    Hands hands(session, paws.Pick(kDevices));
+    double mischiefAt = session.Seconds() + random.Range(0, kLongestPeace);
+    FlySortie(hands, [&] {
+      if (session.Seconds() > mischiefAt) {
+        Interfere(hands);
+        mischiefAt = session.Seconds() + random.Range(0, kLongestPeace);
+      }
+      return !IsStillHere() || IsDecided() || session.Seconds() > until;
+    });
+  }
+
+  /// Snatches the controls for a moment, and gives them back with the game running.
+  void Interfere(Hands& hands) {
+    hands.LetGo();
+    const double until = session.Seconds() + random.Range(0, kLongestMischief);
+    while (IsStillHere() && !IsPaused() && session.Seconds() < until) Act(Mood::kFrantic);
+    paws.LetGo();
+    session.Step(2);
+    if (IsPaused()) {
+      hands.Press(Key::kEscape);
+      session.WaitUntil("the pause menu to close", [] { return !IsPaused(); });
+    }
+    hands.PickUpDevice();
+  }
 
   Session& session;
+  const double end;
   Random random;
-  std::array<bool, kFingers> touching{};
+  Paws paws;
+  Lifeline scene;
+  std::string outcome;
+  int missionsOfPreset = 0;
+  std::map<std::string, Stay> log;
 };
 
 }  // namespace
 
 Result PlayMonkey(Session& session, float minutes) {
-  if (session.options.preset) session.LoadPreset(*session.options.preset);
-  Monkey monkey(session);
-  monkey.Relaunch();
-
-  std::vector<double> secondsIn(World::Current().Settings().scenes.size());
-  double entered = 0;
-  while (session.Seconds() < minutes * 60) {
-    const int scene = ActiveScene();
-    const double before = session.Seconds();
-    monkey.Act();
-    session.Step(monkey.Pause());
-    secondsIn[scene] += session.Seconds() - before;
-    if (World::Current().WantsToQuit()) monkey.Relaunch();
-    if (ActiveScene() != scene) entered = session.Seconds();
-    if (session.Seconds() - entered > kTrappedSeconds) throw Stuck("this scene is never left");
-  }
-  for (size_t scene = 0; scene < secondsIn.size(); ++scene) {
-    fmt::print(stderr, "{}: {:.0f} s\n", World::Current().Settings().scenes[scene].name, secondsIn[scene]);
-  }
+  Monkey monkey(session, minutes * 60);
+  monkey.Play();
+  monkey.PrintLog();
   return Result::kOk;
 }
 

@@ -33,7 +33,7 @@ std::optional<Vec2> TouchButton(std::string_view name) {
 
 }  // namespace
 
-Hands::Hands(Session& session) : session(session), device(session.options.device) { PickUpDevice(); }
+Hands::Hands(Session& session, Device device) : session(session), device(device) { PickUpDevice(); }
 
 void Hands::PickUpDevice() {
   fingers = {};

@@ -21,7 +21,8 @@ struct Controls {
 /// A player's hands on one device. All that they do reaches the game as input events.
 class Hands {
  public:
-  explicit Hands(Session& session);
+  explicit Hands(Session& session) : Hands(session, session.options.device) {}
+  Hands(Session& session, Device device);
 
   /// Makes its device the active one, as after a launch.
   void PickUpDevice();
