@@ -30,9 +30,8 @@ constexpr float kFlyOutAbsorb = 100000;
 constexpr float kFlyOutHeight = 3;
 constexpr float kCountdownPerSecond = 1.2f;
 
-void SilenceAllBut(std::string_view sound, float volume) {
+void PlayAlone(std::string_view sound, float volume) {
   Audio().StopAllSoundEffects();
-  Audio().PauseMusic();
   PlaySound(AudioType::Menu, sound, volume);
 }
 
@@ -85,7 +84,10 @@ void GameManager::MissionCompleteCall() {
   ManageStars();
   Sequence(tweenId)
       .Wait(1.5f)
-      .Call([] { SilenceAllBut("victory", 1); })
+      .Call([] {
+        Audio().PauseMusic();
+        PlayAlone("victory", 1);
+      })
       .Wait(2)
       .Call([this] { endingEffects->levelCompleteEnergyTransition->SetActive(true); })
       .Wait(0.5f)
@@ -177,9 +179,11 @@ void GameManager::EndTimerUpdate() {
 
 void GameManager::OpenLoseScreen() {
   endingEffects->levelfailIris->SetActive(false);
+  // Before the end screen, which starts music of its own.
+  Audio().PauseMusic();
   gameOverMenu->totalKillsCount = killsThisRun;
   gameOverMenu->GameOverSequence();
-  SilenceAllBut("gameOverExplosionTransition", 0.5f);
+  PlayAlone("gameOverExplosionTransition", 0.5f);
 }
 
 void GameManager::FtueEnd() {

@@ -33,6 +33,7 @@ PlayerDeathControls& PlayerDeathControls::Create(ObjectRef parent) {
 }
 
 void PlayerDeathControls::Init() {
+  if (player) return;
   player = &Plane();
   player->playerMovement->enableRotation = false;
   Pools().explosions->GenerateParticlesAt(ExplosionType::ExplosionTypeAir1, player->Position(), false, 4, 0.35f, 0);

@@ -12,6 +12,7 @@ class PlayerDeathControls : public Component {
  public:
   static PlayerDeathControls& Create(ObjectRef parent = nullptr);
 
+  /// Only the first call counts: a skip or a fatal hit may come while it runs.
   void Init();
 
  private:

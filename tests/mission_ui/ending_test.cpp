@@ -1,3 +1,4 @@
+#include "core/audio_manager.h"
 #include "core/mission_manager.h"
 #include "mission_ui/ending/game_over_desktop.h"
 #include "mission_ui/ending/game_over_menu_manager.h"
@@ -137,6 +138,14 @@ TEST(EndScreen, ARetryCostsAHeartFromMissionEight) {
     EXPECT_FALSE(game.EndScreen().IsActive());
     EXPECT_EQ(game.Hearts(), left) << mission;
   }
+}
+
+TEST(EndScreen, ALossIsHeardWithItsOwnMusic) {
+  ScreenGame game({.mission = 3});
+  Mission().MissionFailed();
+  game.WaitForButtons();
+  EXPECT_EQ(Audio().MusicSource().Clip(), "bossLoose");
+  EXPECT_TRUE(Audio().MusicSource().IsPlaying());
 }
 
 TEST(EndScreen, SurvivalKeepsItsBestsAndReturnsToItsMenu) {

@@ -3,6 +3,7 @@
 #include "core/game_shared_data.h"
 #include "core/observer.h"
 #include "enemies/enemy.h"
+#include "enemies/targets/balloon_enemy.h"
 #include "mission_ui/menus/utility_menu.h"
 #include "mission_ui/screen_game.h"
 #include "mission_ui/tutorial/controls_tutorial_manager.h"
@@ -117,6 +118,31 @@ TEST(Tutorial, ASecondSkipEndsTheFlightAndLeavesTheNextMissionSound) {
     game.Wait(1);
     EXPECT_LT(Plane().stats.energy, Save().PlayerEnergy) << "the gun fires";
   }
+}
+
+TEST(Tutorial, ASkipDuringTheShootDownDoesNotStartItAgain) {
+  FirstFlight game;
+  game.Skip();
+  int shootDowns = 0;
+  TweenId listener;
+  Observer::RegisterCustomEvent(listener, events::kDeathControlsInit, [&] { ++shootDowns; });
+  Director().FtueEnd();
+  game.Wait(1);
+  game.Skip();
+  EXPECT_EQ(shootDowns, 1);
+}
+
+TEST(Tutorial, TheOrbsOfABalloonShotDownBeyondTheWallCanBeReached) {
+  FirstFlight game;
+  game.GoTo(Exit_Special_Ability_Mode);
+  game.Wait(5);
+  globals.RIGHTBOUNDARY = Plane().Position().x;
+  Tutorial().ChangeState(Pre_Berserk_Mode);
+  game.Wait(0.1f);
+  game.Kill(*game.Find<BalloonEnemy>());
+  game.Wait(1.5f);
+  ASSERT_GE(Pools().coinsInUse.size(), 10);
+  for (const Coin* orb : Pools().coinsInUse) EXPECT_LE(orb->Position().x, globals.RIGHTBOUNDARY);
 }
 
 TEST(Tutorial, TheLessonInMendingEndsForHurtAndUnhurtAlike) {

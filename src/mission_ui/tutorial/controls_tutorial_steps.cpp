@@ -32,6 +32,8 @@ constexpr float kRegenReadingSeconds = 5.5f;
 constexpr float kEntranceInterval = 0.15f;
 /// Enough for berserk mode, with three to spare.
 constexpr int kBalloonOrbs = 13;
+/// They burst out to the right, at most this far.
+constexpr float kOrbScatter = 700_pt;
 
 void SetQueueEnabled(bool enabled) {
   if (EnemyFactory* queue = Director().eFactory) queue->SetEnabled(enabled);
@@ -66,6 +68,10 @@ void SpawnOrbBalloon() {
   if (!balloon) return;
   balloon->stats.coinAwarded = kBalloonOrbs;
   balloon->stats.SetFullHealth(balloon->stats.maxHealth * 0.4f);
+  // It may fall beyond the wall, and the lesson cannot end without its orbs.
+  balloon->additionalOnDestroy.Listen(*balloon, [balloon] {
+    globals.RIGHTBOUNDARY = std::max(globals.RIGHTBOUNDARY, balloon->Position().x + kOrbScatter);
+  });
 }
 
 }  // namespace
