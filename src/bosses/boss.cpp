@@ -45,11 +45,6 @@ bool Boss::IsPlayerOnTheLeft() const { return PlayerPosition().x < Position().x;
 
 void Boss::SetRootScaleX(float x) { enemySprite->FindBone("root").SetScaleX(x); }
 
-void Boss::PlayThenLoop(std::string_view once, std::string_view loop) {
-  enemySprite->Play(once);
-  enemySprite->Queue(loop, kLoop);
-}
-
 void Boss::LeaveListAtEndOfFrame() {
   AtEndOfFrame(*this, [this] { LeaveEnemyList(); });
 }

@@ -54,8 +54,6 @@ class Boss : public Enemy {
   float SideOfPlayer() const { return IsPlayerOnTheLeft() ? -1.0f : 1.0f; }
   /// Mirrors the drawing through its "root" bone: 1 as drawn, -1 the other way.
   void SetRootScaleX(float x);
-  /// Plays one animation and then loops another.
-  void PlayThenLoop(std::string_view once, std::string_view loop);
 
   /// For a death that takes time: shots and the aim assist leave it alone from the end of this frame.
   void LeaveListAtEndOfFrame();

@@ -28,6 +28,8 @@ class BossFactory : public Component {
  private:
   struct Staging;
 
+  static const Staging kStagings[];
+
   static const Staging* FindStaging(int event);
   void SpawnBoss();
   /// False if there was nothing to stage.

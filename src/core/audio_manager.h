@@ -32,6 +32,9 @@ enum class Track {
   trainingMusic,
 };
 
+/// Of music that lies under the effects.
+inline constexpr float kMusicVolume = 0.25f;
+
 /// Plays a clip once at a point of the world.
 struct SoundEffect3D {
   static void PlayAudio(std::string_view clip, Vec2 position, float volume) {

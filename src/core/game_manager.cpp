@@ -31,7 +31,6 @@ constexpr int kExecutionOrder = -5;
 constexpr int kFirstFlightLevel = 30;
 constexpr int kCycledBackgrounds = 8;
 constexpr int kPowerUpsPerMission = 3;
-constexpr float kMusicVolume = 0.25f;
 
 }  // namespace
 
@@ -212,8 +211,7 @@ void GameManager::StartGameplay() {
 
 void GameManager::EnableControls() {
   InputController::instance->ShowMobileControlsHud();
-  Observer::DispatchCustomEvent(events::kEnableMovement);
-  Observer::DispatchCustomEvent(events::kEnableRotation);
+  Observer::DispatchCustomEvents({events::kEnableMovement, events::kEnableRotation});
   if (IsFirstFlight() && globals.isTutorial) controlsTutorialManager->ChangeState(TutorialState::Movement_Start);
 }
 

@@ -4,7 +4,7 @@ namespace ww {
 
 std::vector<Observer::EventParam> Observer::eventsList;
 
-void Observer::RegisterCustomEvent(const Tracked& owner, std::string_view eventName, std::function<void()> action) {
+void Observer::RegisterCustomEvent(const Tracked& owner, std::string_view eventName, Callback action) {
   eventsList.push_back({owner.Life(), std::string(eventName), std::move(action)});
 }
 
@@ -27,9 +27,13 @@ void Observer::DispatchCustomEvent(std::string_view eventName) {
     const EventParam& record = eventsList[i];
     if (record.eventName != eventName || !record.action || !record.owner.IsAlive()) continue;
     // A copy, since the action may move or erase its own record.
-    const std::function<void()> action = record.action;
+    const Callback action = record.action;
     action();
   }
+}
+
+void Observer::DispatchCustomEvents(std::initializer_list<std::string_view> eventNames) {
+  for (std::string_view name : eventNames) DispatchCustomEvent(name);
 }
 
 }  // namespace ww

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/base/handle.h"
+#include "engine/base/signal.h"
 
 namespace ww {
 
@@ -14,11 +14,13 @@ class Observer {
  public:
   /// The action is heard for as long as its owner, usually `*this`, lives: inactive or not. Registering twice counts
   /// twice.
-  static void RegisterCustomEvent(const Tracked& owner, std::string_view eventName, std::function<void()> action);
+  static void RegisterCustomEvent(const Tracked& owner, std::string_view eventName, Callback action);
   static void UnregisterCustomEvent(const Tracked& owner, std::string_view eventName);
   /// Runs the actions now, in the order of registration, those registered meanwhile included. An action that
   /// unregisters itself or an earlier one makes this dispatch skip the record that follows it.
   static void DispatchCustomEvent(std::string_view eventName);
+  /// One after the other.
+  static void DispatchCustomEvents(std::initializer_list<std::string_view> eventNames);
 
   /// Forgets every listener, for a new run of the game.
   static void Clear() { eventsList.clear(); }
@@ -27,7 +29,7 @@ class Observer {
   struct EventParam {
     Lifeline owner;
     std::string eventName;
-    std::function<void()> action;
+    Callback action;
   };
 
   static std::vector<EventParam> eventsList;

@@ -41,6 +41,10 @@ std::optional<PList::Date> ParseDate(const std::string& text) {
 
 }  // namespace
 
+PList::PList() = default;
+
+PList::PList(std::string_view file) { Load(file); }
+
 PList PList::FromText(std::string_view name, std::string_view text) {
   const XmlElement root = ParseXml(text, name);
   const auto dict = std::ranges::find(root.children, "dict", &XmlElement::name);

@@ -24,9 +24,9 @@ class PList {
   using Array = std::vector<PListValue>;
   using Date = std::chrono::sys_seconds;
 
-  PList() = default;
+  PList();
   /// Reads `data/<file>.plist`.
-  explicit PList(std::string_view file) { Load(file); }
+  explicit PList(std::string_view file);
   /// Reads a whole document; errors call it `name`.
   static PList FromText(std::string_view name, std::string_view text);
 

@@ -90,6 +90,16 @@ void Enemy::InitWithPosition(std::optional<Vec2> position) {
   SetPosition(position.value_or(Vec2{}));
 }
 
+Attributes Enemy::StockStats() const {
+  return {.health = player->stats.maxHealth + 20 + 5 * Globals::difficulty,
+          .speed = 2,
+          .xp = 50,
+          .bulletDamage = 4,
+          .missileDamage = 4,
+          .coinAwarded = 10,
+          .turnSpeed = 2};
+}
+
 void Enemy::SetStats(Attributes values) {
   if (values.maxHealth == 0) values.maxHealth = values.health;
   stats = baseStats = values;
@@ -125,7 +135,7 @@ void Enemy::isAFillerEnemy() {
   if (!std::exchange(_isFiller, true)) ++globals.numberOfEnemies;
 }
 
-void Enemy::OnAnimationEvent(std::string_view name, std::function<void()> handler) {
+void Enemy::OnAnimationEvent(std::string_view name, Callback handler) {
   enemySprite->OnEvent(*this, name, std::move(handler));
 }
 

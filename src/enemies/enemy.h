@@ -172,7 +172,9 @@ class Enemy : public Component {
   // For `SetUp`.
   /// Sets the live and the base stats alike. `maxHealth` is the health, unless it is given.
   void SetStats(Attributes values);
-  void OnAnimationEvent(std::string_view name, std::function<void()> handler);
+  /// For the few kinds that have no numbers of their own.
+  Attributes StockStats() const;
+  void OnAnimationEvent(std::string_view name, Callback handler);
   /// A red arrow at the screen's edge that points at it for as long as it lives.
   void AddEdgeMarker();
 

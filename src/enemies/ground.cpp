@@ -17,8 +17,8 @@ Ground& Ground::Create(ObjectRef parent) {
 }
 
 void Ground::SetUp() {
-  stats = {.speed = 2, .xp = 50, .bulletDamage = 4, .missileDamage = 4, .coinAwarded = 10, .turnSpeed = 2};
-  stats.SetFullHealth(player->stats.maxHealth + 20 + 5 * static_cast<float>(Globals::difficulty));
+  stats = StockStats();
+  stats.SetFullHealth(stats.health);
   _isInteractable = false;
 }
 

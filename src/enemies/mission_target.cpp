@@ -26,11 +26,6 @@ void MissionTarget::AddMarkersShortly() {
   After(schedulerId, kMarkerDelay, [this] { AddMarkers(); });
 }
 
-void MissionTarget::PlayThenLoop(std::string_view once, std::string_view loop) {
-  enemySprite->Play(once);
-  enemySprite->Queue(loop, kLoop);
-}
-
 void MissionTarget::LateUpdate() {
   offset = aimHeight ? enemySprite->Position().xy() + Vec2{0, *aimHeight} : kOutOfReach;
 }

@@ -24,7 +24,6 @@ class MissionTarget : public Enemy {
   PlayerPing& AddMarkers();
   /// The same a second from now, when the mission has moved it to its place.
   void AddMarkersShortly();
-  void PlayThenLoop(std::string_view once, std::string_view loop);
 
   /// How far above its skeleton's origin the aim assist aims. None keeps the assist off it.
   std::optional<float> aimHeight = 0;

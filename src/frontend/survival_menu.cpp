@@ -144,7 +144,7 @@ void SurvivalMenu::LinkButtons() {
 
 void SurvivalMenu::Start() {
   SetTimeScale(1);
-  PlayMusicIfAllowed(Track::trainingMusic, 0.25f);
+  PlayMusicIfAllowed(Track::trainingMusic, kMusicVolume);
   const bool locked = Save().missionsCompleted < kMissionsNeeded;
   lockedButton->SetInteractable(false);
   lockedButton->SetActive(locked);

@@ -1,6 +1,5 @@
 #include "player/bullet.h"
 
-#include "app/scenes.h"
 #include "core/game_manager.h"
 #include "core/game_shared_data.h"
 #include "core/globals.h"

@@ -1,6 +1,5 @@
 #include "player/player_death_controls.h"
 
-#include "app/scenes.h"
 #include "core/audio_manager.h"
 #include "core/events.h"
 #include "core/extention_methods.h"

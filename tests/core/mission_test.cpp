@@ -11,6 +11,7 @@
 #include "mission_ui/ending/game_over_menu_manager.h"
 #include "mission_ui/ending/game_over_mobile.h"
 #include "mission_ui/menus/pause_menu.h"
+#include "mission_ui/mission_rules.h"
 #include "player/player_controller.h"
 #include "stage/bullet_child_effect.h"
 #include "support/test_game.h"
@@ -21,7 +22,6 @@ namespace {
 using enum GamePlayMode;
 
 constexpr int kBossMission = 2;
-constexpr int kVolcanoMission = 28;
 
 bool EndScreenIsOpen() { return Director().gameOverMenu->gameOverMobile->IsActive(); }
 

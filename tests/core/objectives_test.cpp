@@ -10,6 +10,7 @@
 #include "core/mission_manager.h"
 #include "core/physics_manager.h"
 #include "enemies/enemy.h"
+#include "mission_ui/mission_rules.h"
 #include "player/player_controller.h"
 #include "support/test_game.h"
 
@@ -17,7 +18,6 @@ namespace ww {
 namespace {
 
 constexpr Vec2 kAmbushPoint{4000_pt, 500_pt};
-constexpr int kHoldOutMission = 18;
 
 struct Sortie : TestGame {
   explicit Sortie(int mission, GamePlayMode difficulty = GamePlayMode::Medium)

@@ -25,7 +25,7 @@ std::string ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, std::string_view bytes) {
   fs::create_directories(path.parent_path());
   const fs::path partial = fmt::format("{}.{:x}.partial", path.string(), std::random_device{}());
-  if (!std::ofstream(partial, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) {
+  if (!(std::ofstream(partial, std::ios::binary) << bytes).flush()) {
     fs::remove(partial);
     throw std::runtime_error(fmt::format("cannot write {}", path.string()));
   }

@@ -2,7 +2,6 @@
 
 #include "core/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
 
 namespace ww {
 

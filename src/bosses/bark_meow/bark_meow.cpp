@@ -155,12 +155,12 @@ void BarkMeow::ChangeAnimation() {
   SetBeam(false);
   if (IsBarrageDue()) return StartBarrage();
   PlaySound(AudioType::Enemy, "backMeowLaserOff");
-  PlayThenLoop("idle", "shoot");
+  enemySprite->PlayThenLoop("idle", "shoot");
 }
 
 void BarkMeow::ChargeLaser() {
   PlaySound(AudioType::Enemy, "barkMeowLaserOn");
-  PlayThenLoop("laserShoot", "LaserOn");
+  enemySprite->PlayThenLoop("laserShoot", "LaserOn");
   chargingLaser = true;
   enemyAcceleration = {};
 }

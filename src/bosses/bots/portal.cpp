@@ -81,7 +81,7 @@ void Portal::SetUp() {
   SetPosition({PlayerPosition().x + 500_pt, Globals::LOWERBOUNDARY - 50_pt});
   // Read before it is sent under water to emerge.
   offset = PortalMid = BonePosition("lights");
-  PlayThenLoop("emerge", "idle");
+  enemySprite->PlayThenLoop("emerge", "idle");
   ShowLook("lookSealed");
   ListenToAnimation();
   LeaveEnemyList();
@@ -140,7 +140,7 @@ void Portal::StepAfter(float seconds) {
 
 void Portal::Attack(PortalStates state, std::string_view animation, float seconds) {
   _currentState = state;
-  PlayThenLoop(animation, "idle");
+  enemySprite->PlayThenLoop(animation, "idle");
   StepAfter(seconds);
 }
 

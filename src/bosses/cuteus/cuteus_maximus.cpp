@@ -2,7 +2,6 @@
 
 #include "core/audio_manager.h"
 #include "core/game_shared_data.h"
-#include "core/globals.h"
 #include "player/bullet.h"
 #include "player/player_controller.h"
 
@@ -25,13 +24,7 @@ CuteusMaximus& CuteusMaximus::Create(ObjectRef perch) {
 }
 
 void CuteusMaximus::SetUp() {
-  SetStats({.health = player->stats.maxHealth + 20 + 5 * Globals::difficulty,
-            .speed = 2,
-            .xp = 50,
-            .bulletDamage = 4,
-            .missileDamage = 4,
-            .coinAwarded = 10,
-            .turnSpeed = 2});
+  SetStats(StockStats());
   enemyCollisionRadius = 0;
   for (std::string_view blow : kBlows) enemySprite->SetMix(blow, "idle", 0.1f);
   scheduleUpdate = true;

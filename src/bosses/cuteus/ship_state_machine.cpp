@@ -17,8 +17,7 @@ std::unique_ptr<ShipStateMachine> ShipStateMachine::Create(CuteusShip& owner) {
 void CaptainState::DidEnterWithPreviousState(State* /*previousState*/) {
   if (gesture.empty()) return;
   Skeleton& captain = *static_cast<ShipStateMachine*>(GetStateMachine())->ship->captain;
-  captain.Play(gesture);
-  captain.Queue("moving", kLoop);
+  captain.PlayThenLoop(gesture, "moving");
 }
 
 }  // namespace ww

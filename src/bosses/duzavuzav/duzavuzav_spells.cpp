@@ -63,12 +63,10 @@ void Stun(PlayerController& plane) {
   PlaySound(AudioType::Enemy, "LightningSpell3");
   plane.GotHit(kMineDamage, true);
   plane.PoisonPlayer(3, true);
-  Observer::DispatchCustomEvent(events::kDisableRotation);
-  Observer::DispatchCustomEvent(events::kDisableMovement);
+  Observer::DispatchCustomEvents({events::kDisableRotation, events::kDisableMovement});
   // The plane's own timer, so that the controls come back even if she dies meanwhile.
   After(plane, kStunSeconds, [] {
-    Observer::DispatchCustomEvent(events::kEnableRotation);
-    Observer::DispatchCustomEvent(events::kEnableMovement);
+    Observer::DispatchCustomEvents({events::kEnableRotation, events::kEnableMovement});
   });
 }
 }  // namespace
@@ -77,7 +75,7 @@ void Duzavuzav::AttackPhase1() {
   isThunderAttackActive = true;
   After(tweenId, kPhase1AttackSeconds, [this] { isThunderAttackActive = false; });
   ConjureRing(0.7f);
-  PlayThenLoop("Attack4", "Idle");
+  enemySprite->PlayThenLoop("Attack4", "Idle");
 }
 
 void Duzavuzav::AttackPhase2() {
@@ -89,7 +87,7 @@ void Duzavuzav::AttackPhase2() {
 void Duzavuzav::AttackPhase3() {
   RemoveElectricMines();
   ConjureRing(3.7f);
-  PlayThenLoop("Charge", "Idle");
+  enemySprite->PlayThenLoop("Charge", "Idle");
   enemySprite->Queue("Attack4");
   enemySprite->Queue("Idle", kLoop);
 }
@@ -98,7 +96,7 @@ void Duzavuzav::HandleSkeletonAnimation(const SkeletonEvent& event) {
   if (_currentAttackPhase == ATTACK_PHASES::PHASE1) return;
   const bool inPhase2 = _currentAttackPhase == ATTACK_PHASES::PHASE2;
   if (event.name == "LightningStrike") {
-    PlayThenLoop("Attack6", "Idle");
+    enemySprite->PlayThenLoop("Attack6", "Idle");
     if (!inPhase2) return GenerateMultipleLightning();
     After(tweenId, 0.1f, [this] { GenerateMultipleLightning(); });
   } else if (event.name == "Sentry") {

@@ -45,7 +45,7 @@ void Patches::SetUp() {
   explosionType = ExplosionTypeShip;
   if (Mission().missionType != MissionType::Boss) enemySprite->SetSkin("crew");
 
-  PlayThenLoop("entry", "shoot");
+  enemySprite->PlayThenLoop("entry", "shoot");
   cannonBone.SetRotation(-targetAngle);
   SetPosition({PlayerPosition().x + RandomRange(1000_pt, 1200_pt), Globals::LOWERBOUNDARY});
   OnAnimationEvent("shoot", [this] { ShootGun(); });
@@ -62,7 +62,7 @@ void Patches::Tick() {
   if (!IsFirstFlight()) ReportPosition({0, 125_pt});
   if (HealthFraction() < kSecondPhaseBelow && !std::exchange(_bossPhase2, true)) {
     AnnouncePhase();
-    PlayThenLoop("level2", "shoot2");
+    enemySprite->PlayThenLoop("level2", "shoot2");
   }
 }
 

@@ -9,7 +9,6 @@
 #include "core/globals.h"
 #include "core/plist.h"
 #include "enemies/attacks/enemy_fire.h"
-#include "enemies/steering.h"
 #include "stage/bullet_child_effect.h"
 
 namespace ww {

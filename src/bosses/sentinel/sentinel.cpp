@@ -63,7 +63,7 @@ void Sentinel::SetUp() {
   enemySprite->SetMix("idle", "idle2", 0.25f);
   enemySprite->SetMix("idle2", "attack1", 0.05f);
   enemySprite->SetMix("attack1", "idle2", 0.05f);
-  PlayThenLoop("idle", "idle2");
+  enemySprite->PlayThenLoop("idle", "idle2");
   laserObj->Init({.damage = 15, .scale = kBeamScale});
   OnAnimationEvent("startAttack", [this] { allowFollowY = false; });
   OnAnimationEvent("endAttack", [this] { allowFollowY = true; });
@@ -119,7 +119,7 @@ void Sentinel::ChangeStates() {
 }
 
 void Sentinel::Strike() {
-  PlayThenLoop("attack1", "idle2");
+  enemySprite->PlayThenLoop("attack1", "idle2");
   PlaySound(AudioType::Enemy, "sentinelAttack");
   After(schedulerId, kStrikeWindUp, [this] { tentAttack = true; });
   After(schedulerId, kStrikeWindUp + kStrikeSeconds, [this] { tentAttack = false; });

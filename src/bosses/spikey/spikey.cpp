@@ -152,7 +152,7 @@ void Spikey::ShootSideGun(bool left) {
 
 void Spikey::ChargeShot() {
   _charge = true;
-  PlayThenLoop("Charge", "idleBoss");
+  enemySprite->PlayThenLoop("Charge", "idleBoss");
   bulletFlash->SetActive(false);
   chargeAnimationObject->SetActive(true);
   turret->Play("shoot2");

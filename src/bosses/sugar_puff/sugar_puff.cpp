@@ -158,8 +158,7 @@ bool SugarPuff::TakeHit(float damage) {
 void SugarPuff::TurnShieldOn() {
   bombTimer.Kill();
   _currentState = STATES::STATE2;
-  enemySprite->Play("shieldOn", kOnce, kMoodTrack);
-  enemySprite->Queue("shield", kLoop, kMoodTrack);
+  enemySprite->PlayThenLoop("shieldOn", "shield", kMoodTrack);
   Director().ShakeCamera(1, 5);
   ValueTo(stats.speed, 0, 0.2f).Play(tweenId).Call([this] { Taunt(); });
   Run(StateChangeRoutine(), tweenId);
@@ -191,8 +190,7 @@ Routine SugarPuff::StateChangeRoutine() {
   StartBombing(kFastBombPeriod);
   enemySprite->timeScale = 1;
   enemySprite->Play("flying", kLoop);
-  enemySprite->Play("shieldOff", kOnce, kMoodTrack);
-  enemySprite->Queue("tantrum", kLoop, kMoodTrack);
+  enemySprite->PlayThenLoop("shieldOff", "tantrum", kMoodTrack);
 }
 
 void SugarPuff::ShootInvincibleMissiles() const {

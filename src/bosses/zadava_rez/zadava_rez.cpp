@@ -78,7 +78,7 @@ void ZadavaRez::SetUp() {
 
   PlaySound(AudioType::Enemy, "ZadavaRezIntro");
   InitMixes();
-  PlayThenLoop("entry2", "shootLvl1");
+  enemySprite->PlayThenLoop("entry2", "shootLvl1");
   laser->Init({.damage = 5, .scale = {55, 2}});
   SetPosition({0, kBodyHeight});
   StandBesidePlayer(player->GetPlaneScale() > 0);

@@ -69,7 +69,7 @@ void ZadavaRez::AdvancePhase() {
       if (health >= kFirstGunFalls || !allowShoot) return;
       LoseGun(TripodStates::Shoot2, "damage1");
       currentTarget = &gun2;
-      return PlayThenLoop("lvl2", "shootLvl2");
+      return enemySprite->PlayThenLoop("lvl2", "shootLvl2");
 
     case TripodStates::Shoot2:
       FlashPart(gun2);

@@ -24,7 +24,7 @@ class EnemyMissile : public Component {
   float duration = kUsualDuration;
   ExplosionType explosionType = ExplosionTypeAir2;
   /// Called once, after the explosion of its removal.
-  std::function<void()> endFunc;
+  Callback endFunc;
 
   bool isInUse = false;
   /// Set by whoever ends it.

@@ -16,9 +16,6 @@ WindUp& WindUp::Create(ObjectRef parent, Vec2 localPosition, float scale) {
   return windUp;
 }
 
-void WindUp::OnEnable() {
-  light->Play("gather");
-  light->Queue("hold", kLoop);
-}
+void WindUp::OnEnable() { light->PlayThenLoop("gather", "hold"); }
 
 }  // namespace ww

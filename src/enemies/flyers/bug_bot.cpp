@@ -136,10 +136,7 @@ void BugBot::Steer(Vec2 target, float turnFactor, float moveFactor) {
 void BugBot::TurnOnLaserFor(float time, float afterTime) {
   Sequence(tweenId)
       .Wait(afterTime)
-      .Call([this] {
-        enemySprite->Play("laserLoad");
-        enemySprite->Queue("laserShoot", kLoop);
-      })
+      .Call([this] { enemySprite->PlayThenLoop("laserLoad", "laserShoot"); })
       .Wait(kLaserChargeSeconds + time)
       .Call([this] {
         enemySprite->Play("idle", kLoop);

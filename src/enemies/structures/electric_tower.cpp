@@ -80,7 +80,7 @@ void ElectricTower::SetUp() {
 }
 
 void ElectricTower::Shoot() {
-  PlayThenLoop("Attack", "Idle");
+  enemySprite->PlayThenLoop("Attack", "Idle");
   if (thunderAttackCount < thunderAttack.size()) CallDownThunder();
   Run(SendWaves());
 }
@@ -124,7 +124,7 @@ void ElectricTower::GenerateElectricBall(float height, float sideways) {
 
 void ElectricTower::Shoot3() {
   orbWindUp->SetActive(false);
-  PlayThenLoop("Attack", "Idle");
+  enemySprite->PlayThenLoop("Attack", "Idle");
   HomingMissile* orb = LaunchHomingMissile({.from = Position() + kOrbHatch,
                                             .heading = 90,
                                             .damage = 300,

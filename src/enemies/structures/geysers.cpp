@@ -46,13 +46,7 @@ SuperGeyser& SuperGeyser::Create(ObjectRef parent) {
 }
 
 void SuperGeyser::SetUp() {
-  SetStats({.health = player->stats.maxHealth + 20 + 5 * Globals::difficulty,
-            .speed = 2,
-            .xp = 50,
-            .bulletDamage = 4,
-            .missileDamage = 4,
-            .coinAwarded = 10,
-            .turnSpeed = 2});
+  SetStats(StockStats());
   SetPosition({Position().x, kVentY});
   OnAnimationEvent("Attack", [this] { LaunchColumn(); });
 }
@@ -60,8 +54,8 @@ void SuperGeyser::SetUp() {
 void SuperGeyser::Tick() {
   if (isActivated || DistanceSquared(PlayerPosition(), Position()) >= kWakingDistanceSquared) return;
   isActivated = true;
-  PlayThenLoop("open", "idle");
-  Every(schedulerId, kColumnPeriod, kColumnPeriod, [this] { PlayThenLoop("attack", "idle"); });
+  enemySprite->PlayThenLoop("open", "idle");
+  Every(schedulerId, kColumnPeriod, kColumnPeriod, [this] { enemySprite->PlayThenLoop("attack", "idle"); });
 }
 
 void SuperGeyser::LaunchColumn() {
@@ -97,7 +91,7 @@ ElectricGeyser& ElectricGeyser::Create(ObjectRef tower, float x, std::string_vie
 
 void ElectricGeyser::SetUp() {
   SetPosition({Position().x, kVentY});
-  Every(schedulerId, kFirstRay, kRayPeriod, [this] { PlayThenLoop("attack", "idle"); });
+  Every(schedulerId, kFirstRay, kRayPeriod, [this] { enemySprite->PlayThenLoop("attack", "idle"); });
   OnAnimationEvent("Attack", [this] { Shoot(); });
 }
 

@@ -26,13 +26,9 @@ LaserBoundary& LaserBoundary::Create() {
 }
 
 void LaserBoundary::SetUp() {
-  SetStats({.health = player->stats.maxHealth + 20 + 5 * Globals::difficulty,
-            .speed = 2,
-            .xp = 50,
-            .bulletDamage = 5,
-            .missileDamage = 4,
-            .coinAwarded = 10,
-            .turnSpeed = 2});
+  Attributes values = StockStats();
+  values.bulletDamage = 5;
+  SetStats(values);
   SetPosition({PlayerPosition().x + 1400_pt, -2000_pt});
   Observer::RegisterCustomEvent(*this, events::kActiveLaser, [this] { Activate(); });
   Observer::RegisterCustomEvent(*this, events::kDeactiveLaser, [this] { SwitchOff(); });

@@ -9,7 +9,6 @@ class Generator;
 /// A tower under a shield that swallows every shot for as long as the generator beside it stands.
 class ShieldedTower : public Tower {
  public:
-  bool IsShielded() const { return shielded; }
   bool TakeHit(float damage) final;
 
   Handle<Generator> generator;

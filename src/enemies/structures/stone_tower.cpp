@@ -64,7 +64,7 @@ void StoneTower::SetUp() {
 
 Routine StoneTower::Shoot() {
   while (true) {
-    PlayThenLoop("Attack3", "Idle");
+    enemySprite->PlayThenLoop("Attack3", "Idle");
     co_await Seconds{0.5f};
     for (int ball = 0; ball < kBalls; ++ball) {
       co_await Seconds{kBallLag * static_cast<float>(ball + 1)};
@@ -125,7 +125,7 @@ void StoneTower::ReleaseBalls() {
 }
 
 void StoneTower::Shoot2() {
-  PlayThenLoop("Attack", "Idle");
+  enemySprite->PlayThenLoop("Attack", "Idle");
   EnemyShot shot{.from = Position() + Vec2{0, 400_pt},
                  .heading = 90 - RandomRange(0, kRingJitter),
                  .range = 1500_pt,

@@ -52,10 +52,7 @@ void Hollisk::SetUp() {
   Every(schedulerId, kMissilePeriod, kMissilePeriod, [this] { LaunchMissile(); });
 }
 
-void Hollisk::PlayThenIdle(std::string_view animation) {
-  enemySprite->Play(animation);
-  enemySprite->Queue("idleone", kLoop);
-}
+void Hollisk::PlayThenIdle(std::string_view animation) { enemySprite->PlayThenLoop(animation, "idleone"); }
 
 void Hollisk::Boss() {
   isBoss = true;

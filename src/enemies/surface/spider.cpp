@@ -38,8 +38,7 @@ void Spider::Enter(float x, float health, float bulletDamage) {
             .coinAwarded = 10,
             .turnSpeed = 2});
   SetPosition({x, kStandingHeight});
-  enemySprite->Play("littleEntry");
-  enemySprite->Queue("littleIdle", kLoop);
+  enemySprite->PlayThenLoop("littleEntry", "littleIdle");
   OnAnimationEvent("littleLaserOn", [this] { laser->SetActive(true); });
   OnAnimationEvent("littleLaserOff", [this] { laser->SetActive(false); });
 }

@@ -51,7 +51,7 @@ void Besieger::SetBesiegerStats(float health, float bulletDamage, float bulletSp
 void Besieger::AddTesla(Tesla& target) {
   tesla = &target;
   Sequence(tweenId).Then(MoveXTo(object, target.Position().x + standOff, kApproachSeconds)).Call([this] {
-    PlayThenLoop("shoot", "idle");
+    enemySprite->PlayThenLoop("shoot", "idle");
     LeaveEnemyList();
     teslaDestroyed = tesla != nullptr;
     Attack();
@@ -86,7 +86,7 @@ void FatCat::SetUp() {
 
 void FatCat::Attack() {
   if (tesla) tesla->Doom(1);
-  Sequence(tweenId).Wait(kGloatSeconds).Then(MoveBy(object, {-10000_pt, 0}, 3)).Call([this] { Enemy::Destroy(); });
+  Sequence(tweenId).Wait(kGloatSeconds).Then(MoveBy(object, {-10000_pt, 0}, 3)).Call([this] { Escape(); });
   Mission().MissionFailed();
 }
 

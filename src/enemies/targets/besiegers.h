@@ -17,6 +17,9 @@ class Besieger : public MissionTarget {
  protected:
   Besieger(MissionType mission, float standOff) : mission(mission), standOff(standOff) {}
 
+  /// Leaves the field without winning the mission for the player.
+  void Escape() { Enemy::Destroy(); }
+
   void SetBesiegerStats(float health, float bulletDamage, float bulletSpeed);
   /// On arrival.
   virtual void Attack() = 0;

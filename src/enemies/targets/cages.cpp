@@ -50,8 +50,7 @@ void Captive::Init() {
 void Captive::Free(bool joinsTheFight) {
   Skeleton& look = *sidekick->sidekickSkeleton;
   look.sortingLayer = SortingLayer::kPlayer;
-  look.Play("select");
-  look.Queue("idle", kLoop);
+  look.PlayThenLoop("select", "idle");
   powerUpEffect->SetActive(true);
   After(*this, kFlashSeconds, [this] { powerUpEffect->SetActive(false); });
 

@@ -1,7 +1,5 @@
 #include "engine/base/ease.h"
 
-#include <array>
-
 #include "engine/base/math.h"
 
 namespace ww {
@@ -11,9 +9,6 @@ namespace {
 enum Family { kSine, kQuad, kCubic, kQuint, kExpo, kCirc, kBack, kElastic };
 enum Form { kIn, kOut, kInOut, kFormCount };
 
-constexpr std::array<std::string_view, 8> kFamilyNames{"Sine", "Quad", "Cubic", "Quint",
-                                                       "Expo", "Circ", "Back",  "Elastic"};
-constexpr std::array<std::string_view, kFormCount> kFormNames{"in", "out", "inOut"};
 constexpr float kElasticPeriod = 0.3f;
 
 float EaseIn(Family family, float t, float overshoot) {
@@ -41,17 +36,6 @@ float Eased(Easing easing, float progress, float overshoot) {
     case kOut: return 1 - in(1 - progress);
     default: return progress < 0.5f ? in(2 * progress) / 2 : 1 - in(2 - 2 * progress) / 2;
   }
-}
-
-std::optional<Easing> EasingNamed(std::string_view name) {
-  if (name == "linear") return kLinear;
-  for (size_t index = 0; index < kFamilyNames.size() * kFormCount; ++index) {
-    const std::string_view form = kFormNames[index % kFormCount];
-    if (name.starts_with(form) && name.substr(form.size()) == kFamilyNames[index / kFormCount]) {
-      return static_cast<Easing>(index + 1);
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace ww

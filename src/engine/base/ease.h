@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace ww {
 
@@ -24,8 +22,5 @@ constexpr float kUsualOvershoot = 1.70158f;
 
 /// Maps progress (0 to 1) through a curve that is exact at both ends. Only the Back curves use `overshoot`.
 float Eased(Easing easing, float progress, float overshoot = kUsualOvershoot);
-
-/// The curve called "linear", "inSine", "outQuad", "inOutBack" and so on.
-std::optional<Easing> EasingNamed(std::string_view name);
 
 }  // namespace ww

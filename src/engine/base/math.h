@@ -123,6 +123,11 @@ constexpr Color Lerp(Color a, Color b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
+/// A channel from 0 to 1, rounded to a byte.
+constexpr std::uint8_t ToByte(float share) {
+  return static_cast<std::uint8_t>(share * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative.
+}
+
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};

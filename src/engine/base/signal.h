@@ -7,6 +7,13 @@
 
 namespace ww {
 
+using Callback = std::function<void()>;
+
+/// Calls a copy, so that a callback may replace itself.
+inline void CallIfSet(Callback callback) {
+  if (callback) callback();
+}
+
 /// Listeners that each go with their owner, called in the order they came. One added during a call does not hear it.
 template <class... Args>
 class Signal {

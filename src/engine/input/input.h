@@ -61,7 +61,6 @@ class Input {
 
   /// The one used last. Plugging a pad in makes it active; losing it falls back to the device before.
   Device ActiveDevice() const { return activeDevice; }
-  const std::vector<Pad>& Pads() const { return pads; }
   /// Null unless a pad is the active device.
   const Pad* ActivePad() const;
 

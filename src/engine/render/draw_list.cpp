@@ -15,8 +15,6 @@ constexpr float kMostTiles = 1000;
 /// As a size on the screen, asks for a picture at its best.
 constexpr Vec2 kAnySize{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
 
-std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(share * 255 + 0.5f); }
-
 /// A vertex that lacks only its position and texture coordinates.
 DrawList::Vertex Painted(Color color, const Paint& paint) {
   const float alpha = Clamp01(color.a);

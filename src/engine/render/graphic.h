@@ -22,7 +22,7 @@ enum class SortingLayer : std::uint8_t {
 enum class Blend : std::uint8_t { kNormal, kAdd, kScreen };
 
 /// A component with colours that tweens can change. The two multiply, so a hit flash or a fade on `tint` leaves
-/// `color` alone.
+/// `color` alone. A tint is drawn as coloured light (see `AsLight`), so even pure red leaves some of every colour.
 class Tinted : public Component {
  public:
   Color color;

@@ -16,7 +16,7 @@ constexpr float kHeartSide = 0.47f;
 
 void Cover(Bitmap& bitmap, int x, int y, float coverage) {
   std::uint8_t* pixel = bitmap.At(x, y);
-  const auto byte = static_cast<std::uint8_t>(Clamp01(coverage) * 255 + 0.5f);
+  const std::uint8_t byte = ToByte(Clamp01(coverage));
   if (byte > *pixel) std::fill_n(pixel, Bitmap::kChannels, byte);
 }
 

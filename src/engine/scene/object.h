@@ -89,7 +89,6 @@ class Object final : public Tracked {
   void SetParent(ObjectRef newParent, Keep keep = Keep::kWorld);
   /// Later siblings are drawn over earlier ones in the interface.
   void SetSiblingIndex(int index);
-  void BringToFront() { SetSiblingIndex(static_cast<int>(parent->children.size())); }
 
   // Life.
   bool IsActiveSelf() const { return activeSelf; }
@@ -100,7 +99,6 @@ class Object final : public Tracked {
   /// Leaves at the end of the step, with its children. Handles hold until then.
   void Destroy();
   void DestroyAfter(float seconds);
-  bool IsDoomed() const { return doomed; }
   /// Makes it a root that survives scene loads.
   void Persist();
 

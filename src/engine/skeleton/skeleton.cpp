@@ -19,8 +19,6 @@ Skeleton::Skeleton(std::string_view rig, std::string_view animation, Playback pl
 
 Skeleton::~Skeleton() = default;
 
-bool Skeleton::RigExists(std::string_view rig) { return AssetLibrary::Current().FindRig(rig) != nullptr; }
-
 void Skeleton::SetRig(std::string_view name) {
   const Rig* rig = name.empty() ? &Rig::None() : AssetLibrary::Current().FindRig(name);
   if (!rig) return ReportMiss("rig", name);
@@ -76,6 +74,11 @@ void Skeleton::Queue(std::string_view name, Playback playback, const PlayOptions
     Track& track = pose->EditTrack(options.track);
     track.Queue(MakeEntry(track.Last(), *animation, playback, options));
   }
+}
+
+void Skeleton::PlayThenLoop(std::string_view once, std::string_view loop, const PlayOptions& options) {
+  Play(once, kOnce, options);
+  Queue(loop, kLoop, options);
 }
 
 void Skeleton::ClearTrack(int track) { pose->EditTrack(track).Clear(); }

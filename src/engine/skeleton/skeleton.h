@@ -96,7 +96,6 @@ class Skeleton : public Graphic {
   Skeleton(std::string_view rig, std::string_view animation, Playback playback = kLoop);
   ~Skeleton() override;
 
-  static bool RigExists(std::string_view rig);
   /// Changes to another rig, or none, at rest with nothing playing. Listeners stay.
   void SetRig(std::string_view rig);
   std::string_view RigName() const;
@@ -106,6 +105,7 @@ class Skeleton : public Graphic {
   void PlayIfPresent(std::string_view animation, Playback playback = kOnce, const PlayOptions& options = {});
   /// Follows the track's last entry: after a loop, at the end of its current pass; on an empty track, at once.
   void Queue(std::string_view animation, Playback playback = kOnce, const PlayOptions& options = {});
+  void PlayThenLoop(std::string_view once, std::string_view loop, const PlayOptions& options = {});
   /// Empties the track; what only it keyed goes back to rest.
   void ClearTrack(int track);
   /// Empties all tracks and undoes every write to bones and slots.
@@ -132,14 +132,12 @@ class Skeleton : public Graphic {
 
   /// "default" is the plain drawing, unless the rig has a skin of that name.
   void SetSkin(std::string_view skin);
-  bool HasSkin(std::string_view skin) const;
   std::string_view SkinName() const;
   /// Stays until an animation keys the slot, also through a change of skin.
   void SetAttachment(std::string_view slot, std::string_view attachment);
   void ClearAttachment(std::string_view slot);
   /// Empty when the slot shows nothing.
   std::string_view Attachment(std::string_view slot) const;
-  Color SlotColor(std::string_view slot) const;
   void SetSlotColor(std::string_view slot, Color value);
   /// How much of the constraint's bars is shown. Kept as written, and clamped to 0 to 1 when drawn.
   float PathPosition(std::string_view constraint) const;

@@ -49,8 +49,6 @@ void Skeleton::SetSkin(std::string_view name) {
   if (const int index = Checked(IndexOf(GetRig().skins, name), "skin", name); index != kNone) skin = index;
 }
 
-bool Skeleton::HasSkin(std::string_view name) const { return IndexOf(GetRig().skins, name) != kNone; }
-
 std::string_view Skeleton::SkinName() const { return GetRig().skins[skin].name; }
 
 int Skeleton::FindSlot(std::string_view slot) const { return Checked(IndexOf(GetRig().slots, slot), "slot", slot); }
@@ -76,11 +74,6 @@ const baked::Attachment* Skeleton::AttachmentIn(int slot) const {
 std::string_view Skeleton::Attachment(std::string_view slot) const {
   const baked::Attachment* attachment = AttachmentIn(FindSlot(slot));
   return attachment ? attachment->name : std::string_view();
-}
-
-Color Skeleton::SlotColor(std::string_view name) const {
-  const int slot = FindSlot(name);
-  return slot == kNone ? kWhite : ColorOf(*pose, slot);
 }
 
 void Skeleton::SetSlotColor(std::string_view name, Color value) {

@@ -74,8 +74,6 @@ template <float Vec3::*kAxis>
 constexpr Property kWorldAxis = kAxisOf<&Object::Position, &Object::SetPosition, kAxis>;
 template <float Vec3::*kAxis>
 constexpr Property kLocalAxis = kAxisOf<&Object::LocalPosition, &Object::SetLocalPosition, kAxis>;
-template <float Vec3::*kAxis>
-constexpr Property kScaleAxis = kAxisOf<&Object::Scale, kSetScale, kAxis>;
 
 void AddToLocalPosition(void* subject, const Value& step) {
   ObjectOf(subject).SetLocalPosition(ObjectOf(subject).LocalPosition() + AsVec3(step));
@@ -122,7 +120,6 @@ Tween MoveTo(ObjectRef target, Vec3 position, float seconds) {
 }
 Tween MoveXTo(ObjectRef target, float x, float seconds) { return On(target, kWorldAxis<&Vec3::x>, {x}, seconds); }
 Tween MoveYTo(ObjectRef target, float y, float seconds) { return On(target, kWorldAxis<&Vec3::y>, {y}, seconds); }
-Tween MoveZTo(ObjectRef target, float z, float seconds) { return On(target, kWorldAxis<&Vec3::z>, {z}, seconds); }
 Tween MoveBy(ObjectRef target, Vec3 offset, float seconds) { return On(target, kMoveBy, Pack(offset), seconds); }
 
 Tween MoveLocalTo(ObjectRef target, Vec3 position, float seconds) {
@@ -149,8 +146,6 @@ Tween ScaleTo(ObjectRef target, Vec2 scale, float seconds) {
   return On(target, kVector<&Object::Scale, kSetScale>, {scale.x, scale.y}, seconds);
 }
 Tween ScaleTo(ObjectRef target, float scale, float seconds) { return ScaleTo(target, {scale, scale}, seconds); }
-Tween ScaleXTo(ObjectRef target, float x, float seconds) { return On(target, kScaleAxis<&Vec3::x>, {x}, seconds); }
-Tween ScaleYTo(ObjectRef target, float y, float seconds) { return On(target, kScaleAxis<&Vec3::y>, {y}, seconds); }
 Tween ScaleBy(ObjectRef target, Vec2 growth, float seconds) {
   return On(target, kScaleBy, {growth.x, growth.y}, seconds);
 }

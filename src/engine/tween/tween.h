@@ -4,14 +4,13 @@
 #include <functional>
 
 #include "engine/base/ease.h"
+#include "engine/base/signal.h"
 #include "engine/scene/object.h"
 
 namespace ww {
 
 class Sequence;
 class Tinted;
-
-using Callback = std::function<void()>;
 
 /// One eased change, out-quad unless told otherwise. It does nothing until it is played or put in a `Sequence`, reads
 /// its start value when its turn comes, and ends silently (with its sequence) when its target is gone.
@@ -108,7 +107,6 @@ void KillAllTweens();
 Tween MoveTo(ObjectRef target, Vec3 position, float seconds);
 Tween MoveXTo(ObjectRef target, float x, float seconds);
 Tween MoveYTo(ObjectRef target, float y, float seconds);
-Tween MoveZTo(ObjectRef target, float z, float seconds);
 Tween MoveBy(ObjectRef target, Vec3 offset, float seconds);
 Tween MoveLocalTo(ObjectRef target, Vec3 position, float seconds);
 Tween MoveLocalXTo(ObjectRef target, float x, float seconds);
@@ -122,8 +120,6 @@ Tween Shake(ObjectRef target, float strength, int shakesPerSecond, float seconds
 
 Tween ScaleTo(ObjectRef target, Vec2 scale, float seconds);
 Tween ScaleTo(ObjectRef target, float scale, float seconds);
-Tween ScaleXTo(ObjectRef target, float x, float seconds);
-Tween ScaleYTo(ObjectRef target, float y, float seconds);
 Tween ScaleBy(ObjectRef target, Vec2 growth, float seconds);
 /// The size delta of an interface rectangle.
 Tween ResizeTo(ObjectRef target, Vec2 sizeDelta, float seconds);

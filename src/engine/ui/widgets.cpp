@@ -47,15 +47,8 @@ void Button::Squash(bool down) {
 Slider::Slider(ObjectRef fill) : fill(*fill.Get()) { SetValue(0); }
 
 void Slider::SetValue(float newValue) {
-  const float share = Clamp01(Fraction(newValue - least, most - least));
-  value = Lerp(least, most, share);
-  fill.SetAnchors({0, 0}, {share, 1});
-}
-
-void Slider::SetRange(float newLeast, float newMost) {
-  least = newLeast;
-  most = newMost;
-  SetValue(value);
+  value = Clamp01(newValue);
+  fill.SetAnchors({0, 0}, {value, 1});
 }
 
 void TextField::SetText(std::string_view value) {

@@ -31,14 +31,11 @@ class Slider : public Component {
   explicit Slider(ObjectRef fill);
 
   float Value() const { return value; }
-  /// Clamped to the range.
+  /// Clamped to 0 to 1.
   void SetValue(float newValue);
-  void SetRange(float newLeast, float newMost);
 
  private:
   Object& fill;
-  float least = 0;
-  float most = 1;
   float value = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/base/signal.h"
 #include "engine/scene/services.h"
 #include "engine/ui/box.h"
 
@@ -18,11 +19,6 @@ constexpr float kBandHeight = 84;
 constexpr Vec2 kCaptionRoom{760, 72};
 
 std::string ShotName(int number) { return Format("shot{}", number); }
-
-/// A listener may replace itself.
-void Raise(std::function<void()> listener) {
-  if (listener) listener();
-}
 
 }  // namespace
 
@@ -78,11 +74,11 @@ void VideoPlayer::Update() {
 
   if (state == State::kPreparing) {
     state = State::kReady;
-    Raise(onPrepared);
+    CallIfSet(onPrepared);
   } else if (std::exchange(playWhenReady, false)) {
     state = State::kPlaying;
     BeginShot(1);
-    Raise(onFirstFrame);
+    CallIfSet(onFirstFrame);
   } else if (state == State::kPlaying) {
     AdvanceShot();
   }
@@ -104,7 +100,7 @@ void VideoPlayer::AdvanceShot() {
     BeginShot(shot + 1);
   } else {
     Stop();
-    Raise(onEnd);
+    CallIfSet(onEnd);
   }
 }
 

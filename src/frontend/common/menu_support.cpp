@@ -1,16 +1,11 @@
 #include "frontend/common/menu_support.h"
 
 #include "core/audio_manager.h"
-#include "core/observer.h"
 #include "mission_ui/widgets/kit.h"
 
 namespace ww {
 
 void PlayMenuSound(std::string_view name, float volume) { PlaySound(AudioType::Menu, name, volume); }
-
-void Raise(std::initializer_list<std::string_view> eventNames) {
-  for (std::string_view name : eventNames) Observer::DispatchCustomEvent(name);
-}
 
 Box Named(std::string_view name, Box box) {
   box.Get().name = name;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
 #include "core/enums.h"
@@ -19,8 +18,6 @@ inline constexpr Color kInactiveTab = Color::Hex(0x5a4690);
 inline constexpr Vec2 kBackdropSize{1400, 720};
 
 void PlayMenuSound(std::string_view name, float volume = 1);
-/// Dispatches the events, in that order.
-void Raise(std::initializer_list<std::string_view> eventNames);
 
 /// Gives a piece of the kit the name by which it is found.
 Box Named(std::string_view name, Box box);

@@ -8,10 +8,6 @@
 namespace ww {
 namespace {
 
-void CallIfSet(const Callback& callback) {
-  if (callback) callback();
-}
-
 // Runs `extra` before the handler that the target has already.
 void Prepend(PointerHandler& handler, Callback extra) {
   handler = [own = std::move(handler), extra = std::move(extra)](const PointerEvent& event) {

@@ -24,10 +24,6 @@ void MapHotspot::AddHitArea(const Rect& area, int priority) {
 
 void MapHotspot::SetHittable(bool hittable) { hitArea->SetEnabled(hittable); }
 
-bool MapHotspot::IsHittable() const { return hitArea->IsRunning(); }
-
-Vec2 MapHotspot::HitCentre() const { return object.ToWorld(hitArea->box.Centre()); }
-
 void EventHandler::OnMouseUp() {
   if (action && !globals.isTouchDragging) action();
 }

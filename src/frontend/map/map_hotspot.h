@@ -14,9 +14,6 @@ class MapHotspot : public Component {
   /// Of two that overlap, the one of higher priority gets the pointer.
   void AddHitArea(const Rect& area, int priority = 0);
   void SetHittable(bool hittable);
-  bool IsHittable() const;
-  /// In the world.
-  Vec2 HitCentre() const;
 
  private:
   BoxCollider* hitArea = nullptr;

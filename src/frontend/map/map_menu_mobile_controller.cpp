@@ -111,16 +111,17 @@ void MapMenuMobileController::BackToHQCall() {
   globals.onMapController = false;
   globals.onMap = false;
   rays->SetActive(false);
-  Raise({events::kOnEnableHq, events::kActivateControllerSupportHq, events::kBackToMap, events::kShowTakeOffButton,
-         events::kHideBackToHqButton, events::kHideCurrentMissionKit});
+  Observer::DispatchCustomEvents({events::kOnEnableHq, events::kActivateControllerSupportHq, events::kBackToMap,
+                                  events::kShowTakeOffButton, events::kHideBackToHqButton,
+                                  events::kHideCurrentMissionKit});
 }
 
 void MapMenuMobileController::FocusButtonCall() {
   if (globals.disableScroll) return;
   PlayMenuSound("Whoosh 8_1");
   AllowScrollSoon();
-  Raise({events::kOnDisableHq, events::kShowBackToHqButton, events::kHideTakeOffButton, events::kFocusMission,
-         events::kShowCurrentMissionKit});
+  Observer::DispatchCustomEvents({events::kOnDisableHq, events::kShowBackToHqButton, events::kHideTakeOffButton,
+                                  events::kFocusMission, events::kShowCurrentMissionKit});
   globals.onMap = true;
   globals.onMapController = true;
   globals.onHQController = false;
@@ -128,7 +129,7 @@ void MapMenuMobileController::FocusButtonCall() {
   globals.hqMenuEnabledController = false;
   globals.hudMenuEnabledController = false;
   rays->SetActive(false);
-  Raise({events::kEnteredMissionselect});
+  Observer::DispatchCustomEvent(events::kEnteredMissionselect);
 }
 
 // Holds the view still while it moves. The second island keeps the lock for as long as it is shown.

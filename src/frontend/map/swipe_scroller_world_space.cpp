@@ -41,8 +41,9 @@ void SwipeScrollerWorldSpace::Follow(const Touch& touch) {
 
   if (touch.phase == TouchPhase::kMoved && ++pointsMoved > kTapMoves) {
     Drag(touch);
-  } else if (touch.phase == TouchPhase::kStationary && (stationaryTime += DeltaTime()) > kRestSeconds) {
-    velocity = 0;
+  } else if (touch.phase == TouchPhase::kStationary) {
+    stationaryTime += DeltaTime();
+    if (stationaryTime > kRestSeconds) velocity = 0;
   } else if (touch.phase == TouchPhase::kEnded) {
     camLerpPos = GetContentPos() + Normalized(GetContentPos() - camStartPos) * velocity * kGlideSeconds;
     startLerp = true;

@@ -226,8 +226,7 @@ Routine WorldMapController::FlagRoutine(MissionButtonController& flag, int numbe
   cloth.SetActive(true);
   MoveLocalTo(cloth, rest, 0.2f).Play();
   flag.skeletonAnimation->timeScale = 1;
-  flag.skeletonAnimation->Play("flag");
-  flag.skeletonAnimation->Queue("flag_idle", kLoop);
+  flag.skeletonAnimation->PlayThenLoop("flag", "flag_idle");
   PlayMenuSound("mapButtonActivate");
   Save().missionUnlock = 0;
   Save().SaveData();
@@ -272,7 +271,7 @@ void WorldMapController::ShowHeadQuarters() {
 
 void WorldMapController::LandOnMap() {
   After(*this, 0.15f, [] {
-    Raise({events::kShowBackToHqButton, events::kHideTakeOffButton, events::kFocusMission});
+    Observer::DispatchCustomEvents({events::kShowBackToHqButton, events::kHideTakeOffButton, events::kFocusMission});
     globals.onMapController = true;
     globals.onHQController = false;
     globals.onMap = true;

@@ -1,6 +1,7 @@
 #include "core/events.h"
 #include "core/game_data.h"
 #include "core/globals.h"
+#include "core/observer.h"
 #include "core/store_keys.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/map/map_menu_mobile_controller.h"
@@ -54,7 +55,8 @@ void WorldMapController::IslandTransitionEnter() {
   sideMenuMobileObj->CloseButtonCall();
   CrossFade(true);
   SelectFlag(std::clamp(Save().missionsCompleted, 0, TotalMissions() - 1));
-  Raise({events::kHideTakeOffButton, events::kHideBackToHqButton, events::kShowCurrentMissionKit});
+  Observer::DispatchCustomEvents(
+      {events::kHideTakeOffButton, events::kHideBackToHqButton, events::kShowCurrentMissionKit});
 
   mapCameraToZ = map_layout::kIslandZoom;
   worldScrollLayer->GetScrollView().SetValY(map_layout::kIslandY);
@@ -78,8 +80,8 @@ void WorldMapController::IslandTransitionExit() {
   PlayMenuSound("worldWhoosh", 0.25f);
   CrossFade(false);
   SelectFlag(kMainIslandMissions - 1);
-  if (!globals.isJoystickConnected) Raise({events::kShowTakeOffButton});
-  Raise({events::kShowBackToHqButton, events::kHideCurrentMissionKit});
+  if (!globals.isJoystickConnected) Observer::DispatchCustomEvent(events::kShowTakeOffButton);
+  Observer::DispatchCustomEvents({events::kShowBackToHqButton, events::kHideCurrentMissionKit});
 
   mapCameraToZ = map_layout::kMapZoom;
   worldScrollLayer->GetScrollView().SetValY(map_layout::kMapY);

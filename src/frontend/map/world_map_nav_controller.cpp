@@ -1,6 +1,5 @@
 #include "frontend/map/world_map_nav_controller.h"
 
-#include "frontend/common/menu_support.h"
 #include "frontend/map/hq_menu_controller.h"
 #include "mission_ui/widgets/custom_button.h"
 

@@ -1,4 +1,3 @@
-#include "frontend/common/menu_support.h"
 #include "frontend/map/hq_menu_controller.h"
 #include "frontend/map/map_layout.h"
 #include "frontend/map/map_menu_mobile_controller.h"

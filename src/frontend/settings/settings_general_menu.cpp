@@ -15,7 +15,6 @@ namespace {
 constexpr Vec2 kRowSize{600, 62};
 constexpr float kFirstRowY = 144;
 constexpr float kRowPitch = 72;
-constexpr float kMusicVolume = 0.25f;
 constexpr float kOpenVolume = 0.15f;
 constexpr Color kDimmed = Color::Bytes(160, 160, 160);
 

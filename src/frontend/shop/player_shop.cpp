@@ -15,7 +15,7 @@
 namespace ww {
 namespace {
 
-constexpr float kPlaneScale = 0.42f;
+constexpr float kPreviewScale = 0.42f;
 constexpr int kMaxBullets = 48;
 constexpr int kBackfireEffects = 9;
 constexpr float kBeamLength = 800_pt;
@@ -50,7 +50,7 @@ PlayerShop& PlayerShop::Create(Vec2 position) {
   Assembly assembly;
   Object& plane = NewObject("PreviewPlane");
   plane.SetPosition(position);
-  plane.SetScale(kPlaneScale);
+  plane.SetScale(kPreviewScale);
   auto& preview = plane.Add<PlayerShop>();
   preview.skeletonAnimation = &plane.Add<Skeleton>("hero_plane");
   preview.skeletonAnimation->sortingOrder = kPlaneOrder;

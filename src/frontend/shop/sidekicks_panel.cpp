@@ -163,8 +163,7 @@ void SidekicksPanel::SelectSidekick() {
   PlayMenuSound("powerUpCollected");
 
   Skeleton& skeleton = *Card(currentSidekick).skeleton;
-  skeleton.Play("select");
-  skeleton.Queue(AfterSelect(currentSidekick), kLoop);
+  skeleton.PlayThenLoop("select", AfterSelect(currentSidekick));
   PushCard();
 }
 

@@ -40,7 +40,7 @@ void MainMenu::Init() {
   if (settings::kFirstLaunch.IsOn()) FirstLaunch();
   settings::kMusic.Apply();
   settings::kSound.Apply();
-  PlayMusicIfAllowed(Track::menuBg, 0.25f);
+  PlayMusicIfAllowed(Track::menuBg, kMusicVolume);
 
   FitTitle();
   if (configuration.FIRSTTIME) titleSkeleton->Play("BeforeEntry");
@@ -94,8 +94,7 @@ void MainMenu::InitVariables() {
 }
 
 void MainMenu::ReadyToGo() {
-  titleSkeleton->Play("Entry");
-  titleSkeleton->Queue("idle", kLoop);
+  titleSkeleton->PlayThenLoop("Entry", "idle");
   startMenu->InitStartMenu();
 }
 

@@ -114,8 +114,7 @@ void OptionsMenu::Leave() {
       .Wait(0.5f)
       .Call([this] {
         Observer::DispatchCustomEvent(events::kBackFromOptions);
-        menuAnimation->Play("OptionsToMenu");
-        menuAnimation->Queue("idle", kLoop);
+        menuAnimation->PlayThenLoop("OptionsToMenu", "idle");
         PlayMenuSound("whoosh2");
       })
       .Wait(0.8f)

@@ -1,7 +1,6 @@
 #include "frontend/title/splash_manager.h"
 
 #include "core/game_data.h"
-#include "core/globals.h"
 #include "frontend/settings/settings.h"
 
 namespace ww {

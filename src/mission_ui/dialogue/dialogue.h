@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -21,9 +20,9 @@ class Dialogue : public Component {
   bool IsOpen() const { return open; }
 
   /// When a close begins.
-  std::function<void()> closeFaceDialogue;
+  Callback closeFaceDialogue;
   /// When the bubble has gone and the game runs again.
-  std::function<void()> onCloseDialogue;
+  Callback onCloseDialogue;
 
   Label* headingTMP = nullptr;
   Label* dialogueTMP = nullptr;

@@ -19,7 +19,7 @@ constexpr float kBadgeRestScale = 1.75f;
 constexpr float kBadgeSwollenScale = 1.87f;
 constexpr float kFadeSeconds = 0.5f;
 /// The plane's rig is in world units.
-constexpr float kPlaneScale = 46;
+constexpr float kPortraitScale = 46;
 constexpr Vec2 kPlaneRest{0, -230};
 
 }  // namespace
@@ -43,7 +43,7 @@ void GameOverDesktop::Show() {
   rows->SetLocalY(kRowSpacing * static_cast<float>(buttonsList.size() - 1) / 2);
 }
 
-MainMenuButton& GameOverDesktop::AddRow(std::string_view text, std::function<void()> action) {
+MainMenuButton& GameOverDesktop::AddRow(std::string_view text, Callback action) {
   Assembly assembly;
   MainMenuButton& row = kit::MenuRow().In(rows).Get<MainMenuButton>();
   row.InitVariables(text, std::move(action));
@@ -51,7 +51,7 @@ MainMenuButton& GameOverDesktop::AddRow(std::string_view text, std::function<voi
   return row;
 }
 
-void GameOverDesktop::AddShopRow(std::function<void()> action) {
+void GameOverDesktop::AddShopRow(Callback action) {
   MainMenuButton& row = AddRow(MenuText("PauseMenu", "visitShop"), std::move(action));
   const int news = Design().CalculateShopItemsToBeUnlocked();
   if (news == 0) return;
@@ -98,7 +98,7 @@ GameOverWinDesktop& GameOverWinDesktop::Create(ObjectRef parent) {
                    .At({240, 210})
                    .Children({
                        Box("Rays").At(kPlaneRest).Rig("rays", "levelUp3").As(screen.rayEffect),
-                       Box("Plane").At({-300, -700}).Scale(kPlaneScale).Rig({}).As(screen.player),
+                       Box("Plane").At({-300, -700}).Scale(kPortraitScale).Rig({}).As(screen.player),
                    }));
   screen.exitIndex = 0;
   Box("Fade").In(screen).Stretch().Fill(theme::kNight.WithAlpha(0)).As(screen.blackOverlay);

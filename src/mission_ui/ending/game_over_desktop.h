@@ -20,9 +20,9 @@ class GameOverDesktop : public BaseMenu {
   void Build(std::string_view title, std::string_view backdrop, Box picture);
   virtual void InitChild() = 0;
 
-  MainMenuButton& AddRow(std::string_view text, std::function<void()> action);
+  MainMenuButton& AddRow(std::string_view text, Callback action);
   /// With a badge that counts what is new in the shop.
-  void AddShopRow(std::function<void()> action);
+  void AddShopRow(Callback action);
 
  private:
   Object* rows = nullptr;

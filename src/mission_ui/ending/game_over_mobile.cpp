@@ -4,7 +4,6 @@
 #include "core/game_data.h"
 #include "core/globals.h"
 #include "core/mission_manager.h"
-#include "core/store_keys.h"
 #include "mission_ui/ending/side_kick_unlock_manager.h"
 #include "mission_ui/ending/unlock_manager.h"
 #include "mission_ui/ending/xp_bar.h"
@@ -131,8 +130,7 @@ void GameOverMobile::DropChest() {
 void GameOverMobile::ChestButtonCall() {
   if (!chest || std::exchange(missionSequencePlayed, true)) return;
   chestButton->SetActive(false);
-  chest->Play("chestOpen");
-  chest->Queue("rays", kLoop);
+  chest->PlayThenLoop("chestOpen", "rays");
   PlaySound(AudioType::Menu, "chest_unlock");
 
   const int coinsBefore = Save().coins;

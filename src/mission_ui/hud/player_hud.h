@@ -17,7 +17,7 @@ class PlayerHud : public Component {
  public:
   static constexpr int kComboLights = 10;
 
-  static PlayerHud& Create(ObjectRef canvas, std::function<void()> onPause);
+  static PlayerHud& Create(ObjectRef canvas, Callback onPause);
 
   /// Slides in and starts to follow the plane and the mission. Only the first call counts.
   void Init();

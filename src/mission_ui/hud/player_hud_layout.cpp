@@ -32,7 +32,7 @@ Box Dial(float size, Color color, Image*& fill) {
 
 }  // namespace
 
-PlayerHud& PlayerHud::Create(ObjectRef canvas, std::function<void()> onPause) {
+PlayerHud& PlayerHud::Create(ObjectRef canvas, Callback onPause) {
   Assembly assembly;
   Box frame = Box("PlayerHud").In(canvas).At(anchor::kTopLeft, {kOffScreenX, -5}).With<PlayerHud>();
   PlayerHud& hud = frame.Get<PlayerHud>();

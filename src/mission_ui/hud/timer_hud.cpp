@@ -62,8 +62,7 @@ void TimerHUD::UpdateLabel() {
 
 void TimerHUD::Finish() {
   schedulerId.Kill();
-  Observer::DispatchCustomEvent(events::kDeactiveLaser);
-  Observer::DispatchCustomEvent(events::kGeneratorDestroyed);
+  Observer::DispatchCustomEvents({events::kDeactiveLaser, events::kGeneratorDestroyed});
   if (completeMission) Mission().MissionComplete();
   After(schedulerId, kLingerSeconds, [this] { SetActive(false); });
 }

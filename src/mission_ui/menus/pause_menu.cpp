@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kPopSeconds = 0.1f;
 constexpr float kDimmedAlpha = 0.75f;
-constexpr float kMusicVolume = 0.25f;
 constexpr Vec2 kWideButton{330, 56};
 
 Box Switch(Picture icon, std::function<void(bool)> turn) {
@@ -33,7 +32,7 @@ PauseMenu& PauseMenu::Create(ObjectRef canvas) {
   Box box = Box("PauseMenu").In(canvas).Stretch().With<PauseMenu>().Hidden();
   PauseMenu& menu = box.Get<PauseMenu>();
   const auto resume = [&menu] { menu.ResumeButtonCallBack(); };
-  const auto wide = [](std::string_view text, Picture icon, Color color, std::function<void()> action) {
+  const auto wide = [](std::string_view text, Picture icon, Color color, Callback action) {
     return kit::PushButton({text, icon, color, kWideButton, std::move(action)});
   };
   box.Children({

@@ -94,16 +94,12 @@ void ControlsTutorialManager::SpawnEvent() {
   });
   Observer::RegisterCustomEvent(*this, events::kSpawnZadavaRezFtue, [] { BossFactory::Create().SpawnFtueZadavaRez(); });
   Observer::RegisterCustomEvent(*this, events::kSpawnZadavaRezFtueDialogues, [] {
-    Raise({events::kHidePlayerHud, events::kMoveSkipButtonUp, events::kSpawnMidDialogues});
+    Observer::DispatchCustomEvents({events::kHidePlayerHud, events::kMoveSkipButtonUp, events::kSpawnMidDialogues});
   });
 }
 
-void ControlsTutorialManager::Raise(std::initializer_list<std::string_view> names) {
-  for (std::string_view name : names) Observer::DispatchCustomEvent(name);
-}
-
-void ControlsTutorialManager::RaiseUnlessPad(std::initializer_list<std::string_view> names) {
-  if (!globals.isJoystickConnected) Raise(names);
+void ControlsTutorialManager::DispatchUnlessPad(std::initializer_list<std::string_view> names) {
+  if (!globals.isJoystickConnected) Observer::DispatchCustomEvents(names);
 }
 
 void ControlsTutorialManager::Update() {
@@ -122,12 +118,12 @@ Sequence ControlsTutorialManager::FadeOverlay(float alpha, float seconds) {
 
 void ControlsTutorialManager::OnGunCoolDown() {
   const Hint interrupted = td->currentState;
-  if (interrupted == Hint::none) return Raise({events::kGunCoolDownSecond});
+  if (interrupted == Hint::none) return Observer::DispatchCustomEvent(events::kGunCoolDownSecond);
   if (globals.isGameInTutorialState) {
     td->HideDialogue();
     LaterInThisStep(3.25f, [this, interrupted] { td->ShowDialogueWithState(interrupted); });
   }
-  Later(0.5f, [] { Raise({events::kGunCoolDownSecond}); });
+  Later(0.5f, [] { Observer::DispatchCustomEvent(events::kGunCoolDownSecond); });
 }
 
 // The game stands still while the gun visibly refills.
@@ -160,7 +156,9 @@ void ControlsTutorialManager::ShowEnergyMessage() {
 void ControlsTutorialManager::OnDeviceChange() {
   if (IsTeachingMovement()) CreateMovementControls();
   // Whoever changes to touch during a lesson finds the control that it asks for.
-  if (currentState == TutorialState::Shooting && globals.mobileControls) Raise({events::kShowShootButton});
+  if (currentState == TutorialState::Shooting && globals.mobileControls) {
+    Observer::DispatchCustomEvent(events::kShowShootButton);
+  }
   if (currentState == TutorialState::Activate_Special_Ability_Mode) InputController::instance->SetSpecialAbility(true);
   td->Reword();
 }
@@ -170,10 +168,10 @@ bool ControlsTutorialManager::IsTeachingMovement() const {
 }
 
 void ControlsTutorialManager::CreateMovementControls() {
-  Raise({events::kEnableMovement, events::kHideShootButton});
+  Observer::DispatchCustomEvents({events::kEnableMovement, events::kHideShootButton});
   InputController::instance->SetDash(false);
   InputController::instance->SetSpecialAbility(false);
-  RaiseUnlessPad({events::kShowMovementDpad});
+  DispatchUnlessPad({events::kShowMovementDpad});
 }
 
 void ControlsTutorialManager::CreateJoystickFirebutton() {

@@ -99,8 +99,7 @@ class ControlsTutorialManager : public Component {
   void LaterInThisStep(float seconds, Callback callback);
 
   // Events.
-  static void Raise(std::initializer_list<std::string_view> names);
-  static void RaiseUnlessPad(std::initializer_list<std::string_view> names);
+  static void DispatchUnlessPad(std::initializer_list<std::string_view> names);
   void SpawnEvent();
   void OnGunCoolDown();
   void ShowEnergyMessage();

@@ -2,6 +2,7 @@
 #include "core/events.h"
 #include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/observer.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"
 #include "mission_ui/tutorial/controls_tutorial_manager.h"
@@ -147,7 +148,7 @@ void ControlsTutorialManager::LockMovement() {
   globals.lockPlayerMovementForTutorial = true;
   globals.disableShooting = false;
   globals.zoomValueWhileGame += 600_pt;
-  Raise({events::kDisableMovement});
+  Observer::DispatchCustomEvent(events::kDisableMovement);
   Plane().playerMovement->acceleration = {};
   Plane().playerMovement->enableRotation = true;
 }
@@ -155,15 +156,15 @@ void ControlsTutorialManager::LockMovement() {
 void ControlsTutorialManager::TeachShooting() {
   globals.unlockTapShoot = true;
   Plane().playerMovement->acceleration = {};
-  Raise({events::kHideMovementDpad, events::kDisableMovement});
+  Observer::DispatchCustomEvents({events::kHideMovementDpad, events::kDisableMovement});
   CreateJoystickFirebutton();
-  Later(1, [] { RaiseUnlessPad({events::kShowShootButton}); });
+  Later(1, [] { DispatchUnlessPad({events::kShowShootButton}); });
 }
 
 void ControlsTutorialManager::CelebrateTower() {
   td->HideDialogue();
   globals.zoomValueWhileGame += 200_pt;
-  Raise({events::kDisableRotation, events::kHideShootButton});
+  Observer::DispatchCustomEvents({events::kDisableRotation, events::kHideShootButton});
   Plane().secondaryWeapon->SetShootMode(false);
   Plane().SetPlaneIdle();
   InputController::instance->enemyTarget->SetActive(false);
@@ -184,10 +185,10 @@ void ControlsTutorialManager::CelebrateTower() {
 void ControlsTutorialManager::TeachAimAssist() {
   td->ShowDialogueWithState(Hint::Aim_Assist_Rotation);
   if (globals.isGameInTutorialState) globals.canRegenerateHealth = false;
-  Raise({events::kEnableRotation});
+  Observer::DispatchCustomEvent(events::kEnableRotation);
   Later(3, [this] {
-    Raise({events::kMoveSkipButtonDown, events::kShowPlayerHud});
-    RaiseUnlessPad({events::kShowShootButton});
+    Observer::DispatchCustomEvents({events::kMoveSkipButtonDown, events::kShowPlayerHud});
+    DispatchUnlessPad({events::kShowShootButton});
     Sequence(schedulerId).Call(SpawnPracticePlane).Wait(kPracticePlaneInterval).Loop(kPracticePlanes);
   });
 }
@@ -206,7 +207,7 @@ void ControlsTutorialManager::TeachRegeneration() {
     td->ShowDialogueWithState(Hint::Health_Regen);
   });
   globals.canRegenerateHealth = true;
-  Raise({events::kHideShootButton, events::kDisableShooting});
+  Observer::DispatchCustomEvents({events::kHideShootButton, events::kDisableShooting});
   if (!originalPlayerRegen) originalPlayerRegen = std::exchange(Plane().stats.regen, Plane().stats.regen * kRegenBoost);
   StopFrontGun();
 
@@ -233,7 +234,7 @@ void ControlsTutorialManager::SummonSidekicks() {
   globals.canRegenerateHealth = false;
   globals.isTutorial = false;
   globals.updateCameraZValueForSidekicks = true;
-  Raise({events::kEnableRotation, events::kEnableMovement, events::kTutorialComplete});
+  Observer::DispatchCustomEvents({events::kEnableRotation, events::kEnableMovement, events::kTutorialComplete});
   StopFrontGun();
   globals.unlockTapShoot = false;
   SetTimeScale(0.3f);
@@ -243,7 +244,7 @@ void ControlsTutorialManager::SummonSidekicks() {
                                .strummel = SpawnHidden(SidekickType::Strummel)};
   Later(0.3f, [this] { LevelPlane(0.5f); });
   Later(0.45f, [this, sidekicks] { IntroduceSidekicks(sidekicks); });
-  Raise({events::kEnableShooting});
+  Observer::DispatchCustomEvent(events::kEnableShooting);
   LaterInThisStep(12, [this] { td->HideDialogue(); });
   Later(13, [this] { ChangeState(TutorialState::Start_Fight); });
 }
@@ -282,8 +283,7 @@ void ControlsTutorialManager::InitSideKick(Sidekick* sidekick) {
   globals.sideKickList.emplace_back(sidekick);
 
   Skeleton& body = *sidekick->sidekickSkeleton;
-  body.Play("select");
-  body.Queue("idle", kLoop);
+  body.PlayThenLoop("select", "idle");
   Skeleton& flash = sidekick->object.AddChild<Skeleton>("Arrival", "sidekick_arrival");
   flash.SetSorting(body.sortingLayer, body.sortingOrder - 1);
   flash.object.SetScale(3);
@@ -306,7 +306,7 @@ void ControlsTutorialManager::ReleaseSidekicks(const Sidekicks& sidekicks) {
 
 void ControlsTutorialManager::FreeControls() {
   globals.lockPlayerMovementForTutorial = false;
-  Raise({events::kEnableRotation, events::kEnableMovement});
+  Observer::DispatchCustomEvents({events::kEnableRotation, events::kEnableMovement});
   InputController::instance->ShowMobileControlsHud();
 }
 
@@ -320,13 +320,14 @@ void ControlsTutorialManager::ChargeSpecial() {
   td->HideDialogue();
   globals.canDropCoins = false;
   globals.canProceedInEnemyFactory = false;
-  RaiseUnlessPad({events::kShowSpecialAbilityHud});
-  Raise({events::kStartRearShoot});
+  DispatchUnlessPad({events::kShowSpecialAbilityHud});
+  Observer::DispatchCustomEvent(events::kStartRearShoot);
 }
 
 void ControlsTutorialManager::TeachSpecial() {
   FadeOverlay(kDimmed, kDimSeconds);
-  Raise({events::kHideDpads, events::kDisableMovement, events::kDisableShooting, events::kDisableRotation});
+  Observer::DispatchCustomEvents(
+      {events::kHideDpads, events::kDisableMovement, events::kDisableShooting, events::kDisableRotation});
   InputController::instance->SetSpecialAbility(true);
   td->ShowDialogueWithState(Hint::Activate_Special_Ability_Mode);
   LaterInThisStep(1, [] { SetTimeScale(0.6f); });
@@ -338,7 +339,7 @@ void ControlsTutorialManager::FinishSpecial() {
   FadeOverlay(0, kBrightenSeconds);
   SetQueueEnabled(false);
   FreeControls();
-  Raise({events::kEnableShooting});
+  Observer::DispatchCustomEvent(events::kEnableShooting);
   Later(6, [this] { ChangeState(TutorialState::Pre_Berserk_Mode); });
 }
 
@@ -347,7 +348,7 @@ void ControlsTutorialManager::SendBalloon() {
   globals.canDropOrbs = true;
   globals.tutorialOrbsDropState = true;
   SetQueueEnabled(false);
-  RaiseUnlessPad({events::kHideSpecialAbilityHud});
+  DispatchUnlessPad({events::kHideSpecialAbilityHud});
   td->ShowDialogueWithState(Hint::Pre_Berserk_Mode);
   Later(0, [] {
     globals.zoomValueWhileGame = kWideZoom;
@@ -366,7 +367,7 @@ void ControlsTutorialManager::TeachBerserk() {
 
 void ControlsTutorialManager::FinishBerserk() {
   EndLessons();
-  Later(10, [] { RaiseUnlessPad({events::kShowSpecialAbilityHud}); });
+  Later(10, [] { DispatchUnlessPad({events::kShowSpecialAbilityHud}); });
 }
 
 // From here the enemy queue carries the flight on to its boss.
@@ -384,9 +385,9 @@ void ControlsTutorialManager::EndLessons() {
 
 void ControlsTutorialManager::SendMafiaKitty() {
   if (std::exchange(mafiaKittySpawned, true)) return;
-  Raise({events::kSpawnMafiaKittyFtue});
+  Observer::DispatchCustomEvent(events::kSpawnMafiaKittyFtue);
   Later(7, [] {
-    Raise({events::kHideSpecialAbilityHud});
+    Observer::DispatchCustomEvent(events::kHideSpecialAbilityHud);
     globals.introComplete = true;
   });
 }
@@ -394,7 +395,7 @@ void ControlsTutorialManager::SendMafiaKitty() {
 // It may come in any step, so it gives back all that any of them takes away.
 void ControlsTutorialManager::Skip() {
   globals.isGameInTutorialState = false;
-  if (!isLaserTowerDestroyed) Raise({events::kDestroyTowerOnSkipTutorial});
+  if (!isLaserTowerDestroyed) Observer::DispatchCustomEvent(events::kDestroyTowerOnSkipTutorial);
   EndLessons();
   RestoreRegeneration();
   Later(7, [] { globals.zoomValueWhileGame = kWideZoom; });
@@ -408,8 +409,8 @@ void ControlsTutorialManager::Skip() {
   Plane().stats.consumption = 1;
   Plane().playerMovement->enableRotation = true;
 
-  RaiseUnlessPad({events::kShowSpecialAbilityHud, events::kMoveSkipButtonDown});
-  Raise({events::kShowPlayerHud, events::kStartRearShoot, events::kEnableShooting});
+  DispatchUnlessPad({events::kShowSpecialAbilityHud, events::kMoveSkipButtonDown});
+  Observer::DispatchCustomEvents({events::kShowPlayerHud, events::kStartRearShoot, events::kEnableShooting});
   globals.allowShoot = Plane().IsShooting();
   FreeControls();
   InputController::instance->SetSpecialAbility(true);
@@ -417,7 +418,7 @@ void ControlsTutorialManager::Skip() {
 }
 
 void ControlsTutorialManager::AddSidekicksAtOnce() {
-  Raise({events::kTutorialComplete});
+  Observer::DispatchCustomEvent(events::kTutorialComplete);
   for (SidekickType type : {SidekickType::ZidEdaru, SidekickType::Strummel, SidekickType::Rockem}) {
     if (Sidekick* sidekick = Director().SpawnSidekick(type)) {
       sidekick->Init();

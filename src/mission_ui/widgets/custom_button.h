@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/engine.h"
 #include "mission_ui/widgets/theme.h"
 
@@ -47,10 +45,10 @@ class CustomButton : public PointerTarget {
 
   Skeleton* GetSkeletonObject() const { return skeletonObject; }
 
-  std::function<void()> defaultAction;
-  std::function<void()> offAction;
+  Callback defaultAction;
+  Callback offAction;
   /// Run when the pointer itself enters, so that a screen's selection can follow it.
-  std::function<void()> hoverAction;
+  Callback hoverAction;
 
   Image* mainImage = nullptr;  ///< The face, which rests at y 0.
   Image* baseImage = nullptr;

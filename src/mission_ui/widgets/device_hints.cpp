@@ -37,15 +37,6 @@ Box PadGlyph(Picture lettered, Picture shaped, float size) {
   return Box("PadGlyph").Children({Icon(lettered, size), Icon(shaped, size)}).With<ChildSwitch>(family);
 }
 
-Box PadTrigger(std::string_view legend) {
-  return Box("Trigger")
-      .Size({48, 34})
-      .Image("kit/padShoulder")
-      .Children({
-          Text(legend, {.size = 17, .color = theme::kInk}, {36, 22}).At({0, -1}),
-      });
-}
-
 Box MovementKeys() {
   return Box("Keys").Children({
       Keycap("W").At({-54, 0}),

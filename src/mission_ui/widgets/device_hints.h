@@ -14,8 +14,6 @@ bool PadHasShapes();
 Box ByDevice(Box keyboard, Box pad, Box touch);
 /// One button of the pad, as that pad marks it: `PadGlyph("kit/padA", "kit/padCross")`.
 Box PadGlyph(Picture lettered, Picture shaped, float size = 36);
-/// A trigger or shoulder button.
-Box PadTrigger(std::string_view legend);
 /// W, A, S and D in a row, 142 wide.
 Box MovementKeys();
 /// What stands for Submit: the Enter key, the pad's south button or a tapping paw.

@@ -8,7 +8,7 @@ constexpr float kButtonDepth = 8;
 constexpr float kFocusMargin = 13;
 
 /// The layers of a button, without what is written on its face.
-Box ButtonBody(std::string_view name, Vec2 size, Color color, std::function<void()> action) {
+Box ButtonBody(std::string_view name, Vec2 size, Color color, Callback action) {
   Box box = Box(name).Size(size).Group().With<CustomButton>();
   CustomButton& button = box.Get<CustomButton>();
   const Vec2 below{0, -kButtonDepth};
@@ -96,7 +96,7 @@ Box PushButton(ButtonLook look) {
   return box;
 }
 
-Box IconButton(Picture icon, Color color, std::function<void()> action, float size) {
+Box IconButton(Picture icon, Color color, Callback action, float size) {
   Box box = ButtonBody("IconButton", {size, size}, color, std::move(action));
   CustomButton& button = box.Get<CustomButton>();
   Icon(icon, size * 0.62f).In(button.mainImage).At({0, 1}).As(button.topImage);

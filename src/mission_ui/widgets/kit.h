@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -45,13 +44,13 @@ struct ButtonLook {
   Color color = theme::kGreen;
   /// Of the face; the base shows below it. The lettering is sized to suit.
   Vec2 size{200, 52};
-  std::function<void()> action = {};
+  Callback action = {};
 };
 
 /// A chunky `CustomButton`. It has both labels, so it also serves as a switch.
 Box PushButton(ButtonLook look);
 /// A square `CustomButton` with only an icon.
-Box IconButton(Picture icon, Color color, std::function<void()> action = {}, float size = 52);
+Box IconButton(Picture icon, Color color, Callback action = {}, float size = 52);
 /// A `CustomButton` that shows a key or a pad's button and can bob for attention. It takes no pointer.
 Box GlyphButton(Box glyph);
 /// A `MainMenuButton`: one text row of a `BaseMenu`.

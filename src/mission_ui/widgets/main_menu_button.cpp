@@ -8,11 +8,6 @@ namespace {
 constexpr float kPulseScale = 1.05f;
 constexpr float kPulseSeconds = 0.35f;
 
-/// By value, since an action may replace itself.
-void RunIfSet(MenuRowButton::Action action) {
-  if (action) action();
-}
-
 }  // namespace
 
 MenuRowButton::MenuRowButton(bool pulsesWhilePaused) : pulsesWhilePaused(pulsesWhilePaused) {
@@ -30,7 +25,7 @@ void MenuRowButton::SetIsSelected(bool value) {
   if (!mainLabel || (value && isSelected)) return;
   if (focusRing) focusRing->SetActive(value);
   if (value) {
-    RunIfSet(selectedFunc);
+    CallIfSet(selectedFunc);
     Tint(selectedColor);
     Sequence(pulse)
         .Then(ScaleTo(mainLabel, kPulseScale, kPulseSeconds).Ease(kInOutSine))
@@ -40,12 +35,12 @@ void MenuRowButton::SetIsSelected(bool value) {
     pulse.Kill();
     mainLabel->object.SetScale(1);
     Tint(kWhite);
-    RunIfSet(unselectedFunc);
+    CallIfSet(unselectedFunc);
   }
   isSelected = value;
 }
 
-void MenuRowButton::CallMainFunc() { RunIfSet(mainFunc); }
+void MenuRowButton::CallMainFunc() { CallIfSet(mainFunc); }
 
 MainMenuButton::MainMenuButton() : MenuRowButton(true) {
   onMove = [this](const PointerEvent&) {
@@ -62,7 +57,7 @@ MainMenuButton::MainMenuButton() : MenuRowButton(true) {
 
 void MainMenuButton::SetPointerEnter(bool value) {
   isPointerOver = value;
-  if (value) RunIfSet(mouseOverFunc);
+  if (value) CallIfSet(mouseOverFunc);
 }
 
 void MainMenuButton::Tint(Color color) {

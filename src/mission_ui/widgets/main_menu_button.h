@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -11,7 +10,7 @@ namespace ww {
 /// A text row of a list menu, tinted and pulsing while it is selected. A click runs its main action.
 class MenuRowButton : public PointerTarget {
  public:
-  using Action = std::function<void()>;
+  using Action = Callback;
 
   void InitVariables(std::string_view text, Action action);
   void SetIsSelected(bool value);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "engine/engine.h"
@@ -19,9 +18,9 @@ class FloatingJoystick : public Component {
   /// At most 1 long.
   Vec2 Value() const { return movementAmount; }
 
-  std::function<void()> onDownEvent;
+  Callback onDownEvent;
   /// Also when it is hidden under a finger.
-  std::function<void()> onUpEvent;
+  Callback onUpEvent;
 
  private:
   void OnCreate() override;

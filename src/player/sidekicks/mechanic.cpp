@@ -26,8 +26,7 @@ void Mechanic::StartSidekick() {
 void Mechanic::CheckHeal() {
   Attributes& plane = player->stats;
   if (globals.resetControls || !player->IsFlying() || plane.health >= plane.maxHealth) return;
-  sidekickSkeleton->Play("shoot");
-  sidekickSkeleton->Queue("idle", kLoop);
+  sidekickSkeleton->PlayThenLoop("shoot", "idle");
   mechParticle.Play();
 
   const int heal = static_cast<int>(plane.maxHealth * kRepairShare);

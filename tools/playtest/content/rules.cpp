@@ -5,6 +5,7 @@
 #include "core/mission_type.h"
 #include "core/store_keys.h"
 #include "enemies/queue_kinds.h"
+#include "mission_ui/mission_rules.h"
 
 namespace ww {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 using Type = MissionType;
 
 constexpr int kSurvival = 100;
-constexpr int kHoldOutMission = 18;
 constexpr int kFirstMissionWithOrbs = 4;
 constexpr int kLongestCombo = 10;
 constexpr int kUnlockCards = 3;

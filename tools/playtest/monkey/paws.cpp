@@ -84,7 +84,8 @@ void Paws::PlayAnyTrick() {
                                                  {5, &Paws::Resize}}};
   int roll = random.Int(0, 1000);
   for (const Trick& trick : kTricks) {
-    if ((roll -= trick.weight) < 0) return (this->*trick.perform)();
+    roll -= trick.weight;
+    if (roll < 0) return (this->*trick.perform)();
   }
 }
 

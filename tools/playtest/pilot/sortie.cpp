@@ -4,7 +4,6 @@
 #include "core/game_shared_data.h"
 #include "core/globals.h"
 #include "core/mission_manager.h"
-#include "core/store_keys.h"
 #include "enemies/enemy.h"
 #include "mission_ui/dialogue/dialogue.h"
 #include "mission_ui/ending/game_over_menu_manager.h"
