@@ -5,6 +5,7 @@
 #include "bosses/boss_fight.h"
 #include "core/game_shared_data.h"
 #include "core/mission_manager.h"
+#include "enemies/attacks/mine.h"
 #include "player/bullet.h"
 
 namespace ww {

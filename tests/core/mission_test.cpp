@@ -141,7 +141,8 @@ TEST(Volcano, ItsClockWaitsForTheDifficulty) {
   game.Wait(20);
   game.StartMission(Easy);
   globals.DONTDIE = Plane().dontDie = true;
-  game.Wait(static_cast<float>(seconds / 2 - 2));
+  const int easySeconds = seconds / 2;
+  game.Wait(static_cast<float>(easySeconds - 2));
   EXPECT_FALSE(globals.isMissionComplete);
   game.Wait(2.5f);
   EXPECT_TRUE(globals.isMissionComplete);

@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/game_data.h"
 #include "core/globals.h"
+#include "core/store_keys.h"
 #include "frontend/menu_game.h"
 
 namespace ww {

@@ -57,7 +57,8 @@ class SceneryGame : public TestGame {
     }
     int covered = 0;
     for (int sample = 0; sample < kGrid * kGrid; ++sample) {
-      covered += PolygonContains(outline, Vec2{sample % kGrid + 0.5f, sample / kGrid + 0.5f} / kGrid);
+      const auto [row, column] = std::div(sample, kGrid);
+      covered += PolygonContains(outline, Vec2{column + 0.5f, row + 0.5f} / kGrid);
     }
     return static_cast<float>(covered) / (kGrid * kGrid);
   }

@@ -7,6 +7,7 @@
 #include "engine/platform/screenshot.h"
 #include "player/player_controller.h"
 #include "scenery_fixture.h"
+#include "stage/camera_movement.h"
 #include "stage/scenery/prop_object.h"
 #include "stage/water.h"
 

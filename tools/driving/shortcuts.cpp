@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/globals.h"
+#include "core/mission_type.h"
 
 namespace ww {
 
