@@ -42,7 +42,7 @@ TEST_P(EveryBackground, FillsAnyViewWithoutGapsOrMuchOverdraw) {
         World::Current().Resize(size);
         game.Step();
         EXPECT_FALSE(HasGap());
-        EXPECT_LT(game.Coverage(), zoom < 0 ? 6.5f : 5);  // Only the difficulty screen comes so close.
+        EXPECT_LT(game.Coverage(), zoom < 0 ? 6 : 4.5f);  // Only the difficulty screen comes so close.
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <zstd.h>
 
@@ -13,6 +14,8 @@ namespace ww {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kPixelsPerStrip = 1 << 15;
 
 std::optional<std::string> ReadBytes(const std::string& path) {
   std::error_code error;
@@ -53,6 +56,13 @@ const auto* FindOrLoad(auto& known, std::string_view name, const auto& load) {
   return entry->second ? &*entry->second : nullptr;
 }
 
+/// Kept from one picture to the next, with its buffers.
+ZSTD_DCtx* FreshUnpacker() {
+  static const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  ZSTD_DCtx_reset(unpacker.get(), ZSTD_reset_session_only);
+  return unpacker.get();
+}
+
 Vec2 ToVec2(baked::Point point) { return {point.x, point.y}; }
 
 RigPiece MakePiece(const baked::Piece& piece, const std::string& atlasPath) {
@@ -66,19 +76,34 @@ RigPiece MakePiece(const baked::Piece& piece, const std::string& atlasPath) {
 }  // namespace
 
 Bitmap PictureData::ReadPixels(int level) const {
-  Bitmap bitmap = Bitmap::Clear(baked::FrameSide(image.width, level), baked::FrameSide(image.height, level));
-  std::vector<std::uint8_t>& pixels = bitmap.bytes;
+  Bitmap whole = Bitmap::Clear(baked::FrameSide(image.width, level), baked::FrameSide(image.height, level));
+  ReadStrips(level, [&](const Bitmap& strip, int top) { std::ranges::copy(strip.bytes, whole.At(0, top)); });
+  return whole;
+}
+
+void PictureData::ReadStrips(int level, const std::function<void(const Bitmap& strip, int top)>& take) const {
+  const int width = baked::FrameSide(image.width, level);
+  const int height = baked::FrameSide(image.height, level);
   if (!atlasPath) {
-    std::ranges::fill(pixels, 0xff);
-    return bitmap;
+    Bitmap white = Bitmap::Clear(width, height);
+    std::ranges::fill(white.bytes, 0xff);
+    return take(white, 0);
   }
+
   std::string frame(image.offsets[level + 1] - image.offsets[level], '\0');
   std::ifstream atlas(*atlasPath, std::ios::binary);
-  if (!atlas.seekg(image.offsets[level]).read(frame.data(), std::ssize(frame)) ||
-      ZSTD_decompress(pixels.data(), pixels.size(), frame.data(), frame.size()) != pixels.size()) {
-    FailOn(*atlasPath);
+  if (!atlas.seekg(image.offsets[level]).read(frame.data(), std::ssize(frame))) FailOn(*atlasPath);
+  ZSTD_DCtx* unpacker = FreshUnpacker();
+  ZSTD_inBuffer packed{frame.data(), frame.size(), 0};
+  Bitmap strip;
+  for (int top = 0; top < height; top += strip.height) {
+    const int rows = std::clamp(kPixelsPerStrip / width, 1, height - top);
+    if (rows != strip.height) strip = Bitmap::Clear(width, rows);
+    ZSTD_outBuffer pixels{strip.bytes.data(), strip.bytes.size(), 0};
+    if (ZSTD_isError(ZSTD_decompressStream(unpacker, &pixels, &packed)) || pixels.pos != pixels.size)
+      FailOn(*atlasPath);
+    take(strip, top);
   }
-  return bitmap;
 }
 
 AssetLibrary& AssetLibrary::Current() {

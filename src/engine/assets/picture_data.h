@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/assets/baked_format.h"
@@ -17,6 +18,8 @@ struct PictureData {
   Vec2 PixelSize() const { return {static_cast<float>(image.width), static_cast<float>(image.height)}; }
   /// Halved `level` times, within a rim of `baked::kRim`. Throws `DataError` when the atlas is missing or damaged.
   Bitmap ReadPixels(int level = 0) const;
+  /// The same pixels a few rows at a time, since touching new memory for all of them costs more than unpacking them.
+  void ReadStrips(int level, const std::function<void(const Bitmap& strip, int top)>& take) const;
 
   std::string name;
   /// Null for the plain white of `Picture::Solid`.

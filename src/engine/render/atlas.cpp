@@ -14,11 +14,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kCellSide = 32;
 /// Not a power of two, or each row of a picture would push the one above it out of the processor's cache.
 constexpr int kSheetColumns = CellGrid::kMostColumns - 1;
-/// 56 MiB, made at the start, since touching that much new memory takes several frames.
-constexpr int kMainSheetRows = 112;
-constexpr int kExtraSheetRows = 48;
-/// Room is made by dropping what has not been seen for this many frames: the first that frees enough.
-constexpr int kStaleAges[] = {1200, 300, 60, 2};
+/// 64 MiB, made at the start, since touching that much new memory takes several frames.
+constexpr int kMainSheetRows = 128;
+constexpr int kExtraSheetRows = 32;
+/// What has not been seen for this many frames is dropped even while there is room, which keeps that room in one piece.
+constexpr int kStaleAge = 300;
+constexpr int kFramesBetweenSweeps = 30;
+/// When there is none, these ages are tried in turn.
+constexpr int kPressingAges[] = {60, 2};
 /// About two milliseconds of unpacking and copying.
 constexpr std::ptrdiff_t kBytesPerFrame = 3 << 19;
 /// A picture that has to wait is stood in for by a copy halved this many more times.
@@ -71,6 +74,7 @@ void Atlas::BeginFrame() {
   const int steps = FrameCount() - std::exchange(lastStep, FrameCount());
   const bool isRunning = scene.IsAlive() && steps > 0 && steps <= StepClock::kMostSteps;
   spareBytes = isRunning ? kBytesPerFrame : std::numeric_limits<std::ptrdiff_t>::max();
+  if (frame % kFramesBetweenSweeps == 0) DropUnseenFor(kStaleAge);
   if (scene.IsAlive()) return;
 
   scene = SceneOwner().Life();
@@ -87,7 +91,9 @@ const AtlasRegion& Atlas::RegionOf(const PictureData& picture, Vec2 pixels) {
   if (!entry) {
     const auto start = Clock::now();
     const Vec2 rim = SizeOf(baked::kRim, baked::kRim);
-    entry = Insert(picture.ReadPixels(level), {rim, rim + picture.PixelSize() / static_cast<float>(1 << level)});
+    entry = Reserve(baked::FrameSide(picture.image.width, level), baked::FrameSide(picture.image.height, level),
+                    {rim, rim + picture.PixelSize() / static_cast<float>(1 << level)});
+    picture.ReadStrips(level, [&](const Bitmap& strip, int top) { Fill(*entry, strip, top); });
     loadingTime += Clock::now() - start;
   }
   entry->lastFrame = frame;
@@ -103,7 +109,9 @@ Atlas::Glyph Atlas::GlyphOf(const GlyphKey& key) {
     // Stopping half way into the clear rim keeps the neighbours out of the filter.
     const Rect part = Rect{{}, size}.Grown(-0.5f);
     const Vec2 bottomLeft = image.corner - Vec2{0, size.y};
-    const GlyphEntry entry{Insert(image.bitmap, part), {bottomLeft + part.min, bottomLeft + part.max}};
+    const GlyphEntry entry{Reserve(image.bitmap.width, image.bitmap.height, part),
+                           {bottomLeft + part.min, bottomLeft + part.max}};
+    Fill(entry, image.bitmap, 0);
     known = glyphs.emplace(key, entry).first;
     loadingTime += Clock::now() - start;
   }
@@ -111,23 +119,25 @@ Atlas::Glyph Atlas::GlyphOf(const GlyphKey& key) {
   return {known->second.region, known->second.bounds};
 }
 
-Atlas::Entry Atlas::Insert(const Bitmap& bitmap, const Rect& part) {
-  const auto [sheet, cells] = MakeRoom(CellsFor(bitmap.width), CellsFor(bitmap.height));
-  const int x = cells.column * kCellSide;
-  const int y = cells.row * kCellSide;
-  glBindTexture(GL_TEXTURE_2D, sheet->texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-  spareBytes -= std::ssize(bitmap.bytes);
-
+Atlas::Entry Atlas::Reserve(int width, int height, const Rect& part) {
+  const auto [sheet, cells] = MakeRoom(CellsFor(width), CellsFor(height));
+  const Vec2 corner = SizeOf(cells.column, cells.row) * kCellSide;
   const Vec2 texel{1 / sheet->size.x, 1 / sheet->size.y};
-  const AtlasRegion region{sheet->texture, (SizeOf(x, y) + Vec2{part.min.x, part.max.y}) * texel,
+  const AtlasRegion region{sheet->texture, (corner + Vec2{part.min.x, part.max.y}) * texel,
                            part.Size() * Vec2{1, -1} * texel};
   return {region, sheet, cells, frame};
 }
 
+void Atlas::Fill(const Entry& entry, const Bitmap& rows, int top) {
+  glBindTexture(GL_TEXTURE_2D, entry.region.texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, entry.cells.column * kCellSide, entry.cells.row * kCellSide + top, rows.width,
+                  rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.bytes.data());
+  spareBytes -= std::ssize(rows.bytes);
+}
+
 std::pair<Atlas::Sheet*, CellGrid::Box> Atlas::MakeRoom(int width, int height) {
-  for (size_t attempt = 0; attempt <= std::size(kStaleAges); ++attempt) {
-    if (attempt > 0) DropUnseenFor(kStaleAges[attempt - 1]);
+  for (size_t attempt = 0; attempt <= std::size(kPressingAges); ++attempt) {
+    if (attempt > 0) DropUnseenFor(kPressingAges[attempt - 1]);
     for (const auto& sheet : sheets) {
       if (const auto cells = sheet->grid.Take(width, height)) return {sheet.get(), *cells};
     }

@@ -61,8 +61,9 @@ class Atlas {
   };
   using Levels = std::array<std::optional<Entry>, baked::kLevels>;
 
-  /// `part` is what the region covers, in the bitmap's pixels from its top left.
-  Entry Insert(const Bitmap& bitmap, const Rect& part);
+  /// For that many pixels, of which the region covers `part`, measured from their top left.
+  Entry Reserve(int width, int height, const Rect& part);
+  void Fill(const Entry& entry, const Bitmap& rows, int top);
   std::pair<Sheet*, CellGrid::Box> MakeRoom(int width, int height);
   void DropUnseenFor(int frames);
 

@@ -18,6 +18,7 @@ using namespace scenery;
 constexpr float kSunDepth = 60;
 /// The sea reaches this far towards the camera, so that nothing shows beneath a trough or a floor.
 constexpr float kSeaApron = 3;
+constexpr float kGlintDrift = 0.4f;
 constexpr float kDetailDepths[] = {0.9f, 2.4f, 4.2f, 6.4f, 9.2f, 12.8f, 17.4f, 23, 29};
 
 struct SeaColors {
@@ -64,9 +65,11 @@ void AddStar(Object& sky) {
 }
 
 /// Rows of a pattern that stand on the sea or floor, one behind another, and give it depth and speed.
-void AddSurfaceRows(Object& surface, Picture pattern, Color color, float drift, Blend blend) {
+void AddSurfaceRows(Object& surface, Picture pattern, Color color, float drift, Blend blend,
+                    float farthest = kHorizonDepth) {
   Random& random = Cosmetic();
   for (const float depth : kDetailDepths) {
+    if (depth > farthest) break;
     const float scale = 1 + depth / 40;
     auto& row =
         surface.AddChild<ScrollingSprite>("Row", pattern, 60 + 2 * depth, drift * random.Range(-1, 1), random.Value());
@@ -123,6 +126,11 @@ void BackgroundController::CreateWaterTop() {
   surface.object.SetScale({Fraction(kSeaWidth, drawn.x), Fraction(kHorizonDepth + kSeaApron, drawn.y)});
   surface.SetSorting(SortingLayer::kBackground, kSea);
 
+  if (bgType == BackgroundType::Waterfall) {
+    return AddSurfaceRows(waterTop, look.surfaceDetail, look.surfaceDetailColor, kGlintDrift, Blend::kNormal,
+                          kCliffDepth);
+  }
+
   Sprite& haze = waterTop.AddChild<Sprite>("Horizon", "sky/horizon");
   haze.object.SetLocalPosition({0, 0, kHorizonDepth});
   haze.object.SetScale({2 * kSeaWidth, 12});
@@ -130,7 +138,7 @@ void BackgroundController::CreateWaterTop() {
   haze.color = look.horizonColor;
 
   const bool isSubmerged = bgType == BackgroundType::UnderWater || bgType == BackgroundType::AtlantisUnderwater;
-  AddSurfaceRows(waterTop, look.surfaceDetail, look.surfaceDetailColor, isSubmerged ? 0 : 0.4f, Blend::kNormal);
+  AddSurfaceRows(waterTop, look.surfaceDetail, look.surfaceDetailColor, isSubmerged ? 0 : kGlintDrift, Blend::kNormal);
   if (isSubmerged && look.allowTopWaterShader) {
     AddSurfaceRows(waterTop, "sky/caustics", Color::Hex(0xa0fff0, 0.2f), 0.6f, Blend::kAdd);
   }

@@ -22,7 +22,7 @@ void BackgroundController::CreatePropsExtras() {
     case Night: CreateMoon(); break;
     case Dusk: AddSkyGlow("sky/pink-glow", 0, 150_pt); break;
     case Twilight: AddSkyGlow("sky/twilight-glow", 0, 150_pt); break;
-    case Volcano: AddSkyGlow("sky/pink-glow", 0, 50_pt); break;
+    case Volcano: AddSkyGlow("sky/lava-glow", 0, 50_pt); break;
     case DarkClouds: bgOverlay = &AddSkyGlow("sky/storm-glow", 800_pt, 150_pt); break;
     case Darkness:
       GenerateLightning();

@@ -8,6 +8,8 @@ namespace ww::scenery {
 constexpr float kWaterTopY = Globals::LOWERBOUNDARY;
 /// The depth of the sea's far edge.
 constexpr float kHorizonDepth = 36;
+/// That of the waterfall's cliff, which hides the sea beyond it.
+constexpr float kCliffDepth = 600_pt;
 /// Enough for the widest window at the farthest zoom, out to the horizon.
 constexpr float kSeaWidth = 200;
 

@@ -88,7 +88,7 @@ PropObject& CreateWaterfallTile(ObjectRef parent, int index) {
   cliff.spriteRenderer->SetSorting(kLayer, kCliff);
   Object& tile = cliff.object;
   tile.SetScale(kTileScale);
-  tile.SetPosition({index * cliff.GetObjectWidth(), scenery::kWaterTopY, 600_pt});
+  tile.SetPosition({index * cliff.GetObjectWidth(), scenery::kWaterTopY, scenery::kCliffDepth});
 
   AddStreaks(tile);
   Bob(AddBand(tile, "waterfall/shine", kLipHeight, kLip), 10_pt, 0.1f);

@@ -10,7 +10,9 @@ namespace {
 void CheckArt(Findings& findings) {
   AssetLibrary& library = AssetLibrary::Current();
   // The smallest size comes last in the atlas, so this finds one that is cut short.
-  const auto unpack = [](const PictureData& picture) { picture.ReadPixels(baked::kLevels - 1); };
+  const auto unpack = [](const PictureData& picture) {
+    if (!picture.IsEmpty()) picture.ReadPixels(baked::kLevels - 1);
+  };
   for (const std::string& name : library.RigNames()) {
     const Rig& rig = *library.FindRig(name);
     for (const std::string& need : rig.UnmetNeeds()) findings.Add(Format("rig {} lacks the {}", name, need));
