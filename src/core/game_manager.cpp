@@ -16,6 +16,7 @@
 #include "mission_ui/hud/player_hud.h"
 #include "mission_ui/hud/timer_hud.h"
 #include "mission_ui/menus/utility_menu.h"
+#include "mission_ui/mission_rules.h"
 #include "mission_ui/tutorial/controls_tutorial_manager.h"
 #include "player/input/input_controller.h"
 #include "player/input/player_input_actions.h"
@@ -49,6 +50,7 @@ void GameManager::OnDestroy() {
   KillAllTweens();
   // Coins and experience are earned in memory, and the player may be quitting in mid-flight.
   if (GameData::instance && !IsFirstFlight()) {
+    if (IsSurvivalGame()) RaiseRecord(keys::kTotalSurvivalKills, killsThisRun);
     Save().ReadGuns();
     Save().SaveData();
   }
@@ -78,6 +80,8 @@ void GameManager::Init() {
 void GameManager::ResetRun() {
   globals.numberOfEnemies = 0;
   globals.allDamage = 0;
+  globals.allowShoot = false;
+  globals.shootingEnergyTutorialExecuted = false;
   Saved().SetInt(keys::kDashTutorial2, 0);
   globals.bossPosition = {};
   globals.bossShouldStayOnScreen = false;
@@ -100,7 +104,6 @@ void GameManager::LeaveTutorial() {
   globals.isTutorial = false;
   globals.tutorialEnemy1Killed = false;
   globals.tutorialEnemy2Killed = false;
-  globals.shootingEnergyTutorialExecuted = false;
   globals.lockPlayerMovementForTutorial = false;
   globals.lockTapAndHoldShoot = false;
   globals.ftuxSidekicksSpawned = false;

@@ -4,6 +4,8 @@
 #include "core/game_data.h"
 #include "core/globals.h"
 #include "frontend/common/menu_support.h"
+#include "frontend/settings/settings.h"
+#include "frontend/title/main_menu.h"
 #include "mission_ui/widgets/kit.h"
 
 namespace ww {
@@ -39,6 +41,9 @@ void VideoPlayerSceneManager::Start() {
   inputActions.OnPress("Submit", [this] { EndVideo(); });
   inputActions.OnPress("Cancel", [this] { EndVideo(); });
   inputActions.Enable();
+
+  // The first flight counts as flown from here, should the player quit before the title screen.
+  if (DueClip() == kShotDownClip && settings::kFirstLaunch.IsOn()) MainMenu::FirstLaunch();
 
   switch (DueClip()) {
     case kIntroClip: return Play("clip_intro");

@@ -181,9 +181,12 @@ void PlayerController::LevelUp() {
   save.playerXP = 0;
   ++save.playerLevel;
   ++globals.didLevelUp;
-  Saved().SetInt(keys::kPlayerLevel, save.playerLevel);
-  Saved().SetInt(keys::kPlayerXP, save.playerXP);
-  Saved().SetInt(keys::kTotalXP, save.totalXP);
+  // The first flight's level is only lent: whoever quits it must not come back with it.
+  if (!IsFirstFlight()) {
+    Saved().SetInt(keys::kPlayerLevel, save.playerLevel);
+    Saved().SetInt(keys::kPlayerXP, save.playerXP);
+    Saved().SetInt(keys::kTotalXP, save.totalXP);
+  }
   RaiseStats();
 
   ShowBriefly(*shopGlowSkeleton, "upgradeGlow", kLoop, 0.5f);

@@ -9,6 +9,7 @@
 #include "core/mission_manager.h"
 #include "core/observer.h"
 #include "core/physics_manager.h"
+#include "core/store_keys.h"
 #include "enemies/attacks/bomb.h"
 #include "enemies/enemy.h"
 #include "player/bullet.h"
@@ -239,8 +240,10 @@ TEST(Pickups, WhatSurvivalEarnsOutlastsQuitting) {
   Hits().PlayerCollisionCollectorUpdate();
   game.Wait(1.2f);
   EXPECT_EQ(game.Find<Heart>(), nullptr);
+  Director().killsThisRun = 500;
 
   game.Relaunch();
+  EXPECT_EQ(game.store.GetInt(keys::kTotalSurvivalKills), 500);
   EXPECT_EQ(game.Hearts(), hearts + 2);
   EXPECT_EQ(Save().coins, coins + 1);
 }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/events.h"
 #include "core/game_data.h"
 #include "core/game_shared_data.h"
 #include "core/globals.h"
 #include "core/mission_manager.h"
+#include "core/observer.h"
 #include "core/store_keys.h"
 #include "core/volcano_mission.h"
 #include "enemies/enemy.h"
@@ -60,6 +62,49 @@ TEST(Winning, CountsOnceWheneverThePlayerQuits) {
       EXPECT_EQ(game.store.GetInt(keys::MissionStars(mission + 1)), 0);
     }
   }
+}
+
+TEST(Quitting, KeepsAWavesBonusThoughItIsStillBeingCounted) {
+  const auto coinsAfter = [](float seconds) {
+    TestGame game({.mission = TestGame::kSurvival, .quiet = true});
+    const int before = Save().coins;
+    Observer::DispatchCustomEvent(events::kNewWave);
+    game.Wait(seconds);
+    game.Relaunch();
+    return Save().coins - before;
+  };
+  EXPECT_GE(coinsAfter(2), 100);
+  EXPECT_EQ(coinsAfter(0.1f), coinsAfter(2));
+}
+
+TEST(Quitting, TheFirstFlightCountsOnceFlownAndItsLevelIsNotKept) {
+  for (const bool isFlown : {false, true}) {
+    TestGame game({.mission = 0});
+    game.store.SetInt(keys::kFirstLaunch, 1);
+    Director().PlayerLevelUp();
+    if (isFlown) {
+      globals.introComplete = true;
+      game.EnterScene(kVideoScene);
+    }
+    game.Relaunch();
+    EXPECT_EQ(Save().playerLevel, 1);
+    EXPECT_EQ(game.store.GetInt(keys::kFirstLaunch), isFlown ? 0 : 1);
+  }
+}
+
+TEST(FirstFlight, SkippedWithTheTriggerHeldTheGunStillRecharges) {
+  TestGame game({.mission = 0});
+  globals.unlockTapShoot = true;
+  globals.disableShooting = false;
+  game.Step();
+  Plane().StartShooting();
+  ASSERT_TRUE(Plane().IsShooting());
+  Director().SkipButtonCall();
+  ASSERT_FALSE(globals.isGameInTutorialState);
+  Plane().EndShooting();
+  Plane().stats.energy = 0;
+  game.Wait(1);
+  EXPECT_GT(Plane().stats.energy, 0);
 }
 
 TEST(Losing, ACrashOpensTheEndScreenAndCannotTurnIntoAWin) {

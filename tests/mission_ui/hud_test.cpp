@@ -54,10 +54,12 @@ TEST(Hud, AClearedWaveAddsItsBonusToCoinsCollectedMeanwhile) {
   ScreenGame game({.mission = TestGame::kSurvival, .quiet = true});
   Observer::DispatchCustomEvent(events::kNewWave);
   const int coins = Save().coins;
+  game.Step();
+  EXPECT_FALSE(game.Shows(std::to_string(coins))) << "the label is still counting";
   game.Wait(0.5f);
   Save().coins += 7;
   game.Wait(1);
-  EXPECT_EQ(Save().coins, coins + 107);
+  EXPECT_TRUE(game.Shows(std::to_string(coins + 7)));
   EXPECT_TRUE(game.Shows("WAVE - 1") && game.Shows("CLEARED!") && game.Shows("00:03"));
   game.Wait(2.6f);
   EXPECT_TRUE(game.Shows("WAVE - 2") && game.Shows("INCOMING") && game.Shows("00:00"));

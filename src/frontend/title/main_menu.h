@@ -15,7 +15,7 @@ class MainMenu : public Component {
   static MainMenu& Create();
 
   /// Takes back what the first flight gave the pilot.
-  void FirstLaunch();
+  static void FirstLaunch();
   static void InitVariables();
   void ReadyToGo();
 

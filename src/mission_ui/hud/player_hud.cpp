@@ -143,7 +143,7 @@ void PlayerHud::UpdateLevel() { levelLabel->SetText(std::to_string(Save().player
 
 void PlayerHud::UpdateXpBar() { xpBarFill->fillAmount = Save().XpFraction(); }
 
-void PlayerHud::UpdateCoins() { coinsLabel->SetText(std::to_string(Save().coins)); }
+void PlayerHud::UpdateCoins() { coinsLabel->SetText(std::to_string(Save().coins - bonusNotShown)); }
 
 void PlayerHud::UpdateHearts() { heartsLabel->SetText(std::to_string(Save().Hearts())); }
 

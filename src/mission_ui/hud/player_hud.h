@@ -111,6 +111,7 @@ class PlayerHud : public Component {
   Vec2 initialPosition;
   float initialX = 0;
   int comboLevel = 0;
+  int bonusNotShown = 0;             ///< Coins of a cleared wave that the label has yet to count.
   bool canShowSpecialLabel = false;  ///< Set by `Init`.
   bool allowSpecialGlow = true;      ///< Clear while the ability is ready.
   bool startScreenLeft = false;

@@ -35,10 +35,12 @@ void PlayerHud::OnWaveCleared() {
   PlayWaveBanner();
 }
 
-// It adds as it counts, since other coins come in meanwhile.
+// Paid at once, since the player may quit at any moment. Only the label counts up.
 void PlayerHud::PayWaveBonus() {
-  Interpolate(0, kWaveBonus, kBonusSeconds, [this, paid = 0](float due) mutable {
-    Save().coins += static_cast<int>(due) - std::exchange(paid, static_cast<int>(due));
+  Save().coins += kWaveBonus;
+  bonusNotShown = kWaveBonus;
+  Interpolate(kWaveBonus, 0, kBonusSeconds, [this](float left) {
+    bonusNotShown = static_cast<int>(std::ceil(left));
     UpdateCoins();
   }).Play(*this);
 }

@@ -411,7 +411,8 @@ void ControlsTutorialManager::Skip() {
 
   DispatchUnlessPad({events::kShowSpecialAbilityHud, events::kMoveSkipButtonDown});
   Observer::DispatchCustomEvents({events::kShowPlayerHud, events::kStartRearShoot, events::kEnableShooting});
-  globals.allowShoot = Plane().IsShooting();
+  // While it is set neither gun nor plane recovers, and no later lesson would clear it.
+  globals.allowShoot = false;
   FreeControls();
   InputController::instance->SetSpecialAbility(true);
   if (!std::exchange(sidekicksSummoned, true)) AddSidekicksAtOnce();
