@@ -6,6 +6,8 @@
 namespace ww {
 namespace {
 
+constexpr float kPlaneScale = 27;
+constexpr float kRaiderScale = 20;
 constexpr float kCardSpacing = 250;
 constexpr float kRaysSpeed = 2.0f / 3;
 
@@ -26,8 +28,15 @@ Box DifficultyCard(std::string_view skin, Color color) {
   return card;
 }
 
+/// A plane that flies on while the game waits.
+Box Onlooker(std::string_view rig, std::string_view animation) {
+  Box plane = Box("Onlooker").Rig(rig, animation);
+  plane.Get<Skeleton>().unscaledTime = true;
+  return plane;
+}
+
 /// A glyph with what it does written below.
-Box Control(float x, Box glyph, std::string_view textKey, float width = 110) {
+Box Control(float x, Box glyph, std::string_view textKey, float width = 96) {
   return Box("Control").At({x, 0}).Children({
       glyph.At({0, 12}),
       kit::Text(MenuText("Controls", textKey), theme::Display(18, theme::kLilac), {width, 20}).At({0, -20}),
@@ -38,14 +47,15 @@ Box ControlHelp() {
   Box keyboard =
       Box("Keyboard")
           .Children({
-              Control(-270, kit::MovementKeys(), "fly"),
+              Control(-282, kit::MovementKeys(), "fly"),
+              Control(-140, kit::Icon("kit/mouse", 36), "aim"),
               Control(
-                  -70,
+                  -10,
                   Box("Fire").Children({kit::Icon("kit/mouseLeft", 36).At({-46, 0}), kit::Keycap("Space").At({16, 0})}),
                   "shoot"),
-              Control(80, kit::Icon("kit/mouseRight", 36), "dash"),
-              Control(195, kit::Keycap("V"), "special"),
-              Control(310, kit::Keycap("Esc"), "pause"),
+              Control(116, kit::Icon("kit/mouseRight", 36), "dash"),
+              Control(214, kit::Keycap("V"), "special"),
+              Control(316, kit::Keycap("Esc"), "pause"),
           });
   Box pad = Box("Pad").Children({
       Control(-270, kit::Icon("kit/padStick", 38), "fly"),
@@ -101,6 +111,8 @@ UtilityMenu& UtilityMenu::Create(ObjectRef canvas) {
           .At({0, 4})
           .As(menu.noChoiceContainer)
           .Children({
+              Onlooker("hero_plane", "flying1").At({-250, 10}).Scale(kPlaneScale),
+              Onlooker("enemy_plane", "idle").At({256, 20}).Scale({-kRaiderScale, kRaiderScale}),
               Box("Medallion").At({0, 56}).Size({168, 168}).Image("kit/medallion"),
               mentor,
               kit::PushButton({.text = MenuText("Controls", "start"), .icon = "kit/play", .size = {280, 68}})
