@@ -28,7 +28,7 @@ constexpr int kCoinsPerClink = 4;
 constexpr int kFirstMissionPastShopLesson = 3;
 constexpr float kButtonSpacing = 296;
 /// The largest screen that the backdrop covers unscaled.
-constexpr Vec2 kBackdropSize{1900, 980};
+constexpr Vec2 kScenerySize{1900, 980};
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void GameOverMobile::ShowBackground() {
   const std::string_view missionMood = won ? "trainingGameOverBg" : "bossWinScreenBg";
   bgLayer->Play(isBossMenu ? bossMood : missionMood, kLoop);
   const Vec2 screen = Canvas::Size();
-  bgLayer->object.SetScale(std::max({1.0f, screen.x / kBackdropSize.x, screen.y / kBackdropSize.y}));
+  bgLayer->object.SetScale(std::max({1.0f, screen.x / kScenerySize.x, screen.y / kScenerySize.y}));
   FadeTo(bgLayer, 1, kFadeSeconds).Play(tweenId);
   layoutParent->SetScale(0);
   Sequence(tweenId).Wait(kFadeSeconds / 2).Then(ScaleTo(layoutParent, 1, kPopSeconds).Ease(kOutBack));

@@ -114,6 +114,7 @@ void Paws::PressLeastPressed() {
   const std::vector<Spot> spots = SpotsInReach();
   if (spots.empty()) return ClickSomewhere();
   std::vector<float> staleness;
+  staleness.reserve(spots.size());
   for (const Spot& spot : spots) staleness.push_back(static_cast<float>(PressesOf(spot)) + random.Value());
   const Spot& freshest = spots[std::ranges::min_element(staleness) - staleness.begin()];
   ++PressesOf(freshest);
