@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/globals.h"
 #include "core/physics_manager.h"
+#include "core/store_keys.h"
 #include "enemies/enemy.h"
 #include "mission_ui/dialogue/dialogue.h"
 #include "mission_ui/ending/game_over_mobile.h"
@@ -13,7 +14,7 @@
 
 namespace ww {
 
-/// A boss mission with its boss staged, and a plane too tough to be shot down.
+/// A boss mission with its boss staged, and a plane too tough to be shot down, with no sidekick to shield or mend it.
 ///
 ///     BossFight fight(2);
 ///     ASSERT_TRUE(fight.Begin());
@@ -24,7 +25,7 @@ class BossFight : public TestGame {
 
   explicit BossFight(int mission, GamePlayMode difficulty = GamePlayMode::Medium)
       : BossFight(TestSetup{.mission = mission, .difficulty = difficulty}) {}
-  explicit BossFight(const TestSetup& setup) : TestGame(setup) { Plane().stats.SetFullHealth(kPlaneHealth); }
+  explicit BossFight(const TestSetup& setup) : TestGame(Alone(setup)) { Plane().stats.SetFullHealth(kPlaneHealth); }
 
   /// Like `WaitUntil`, but clicks through any dialogue.
   bool TalkUntil(const std::function<bool()>& condition, int limitSeconds = 60) {
@@ -62,6 +63,12 @@ class BossFight : public TestGame {
       if (std::abs(kPlaneHealth - Plane().stats.health - damage) < 0.1f) return true;
     }
     return false;
+  }
+
+ private:
+  static TestSetup Alone(TestSetup setup) {
+    for (std::string_view sidekick : keys::kSidekicks) setup.stored.emplace(setup.stored.begin(), sidekick, 0);
+    return setup;
   }
 };
 

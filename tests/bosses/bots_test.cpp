@@ -11,7 +11,6 @@
 #include "enemies/flyers/bug_bot.h"
 #include "enemies/surface/little_spiders.h"
 #include "player/bullet.h"
-#include "player/sidekicks/sidekick.h"
 
 namespace ww {
 namespace {
@@ -21,8 +20,6 @@ using enum PortalStates;
 class Bots : public testing::Test {
  protected:
   void SetUp() override {
-    // It would shoot bots that the tests count.
-    Director().levelSidekick->object.Destroy();
     ASSERT_TRUE(fight.Begin());
   }
 

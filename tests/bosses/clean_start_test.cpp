@@ -19,10 +19,10 @@ using Survey = std::map<std::string, float>;
 /// The loops that are playing, apart from the music.
 std::vector<std::string> Hums() {
   std::vector<std::string> clips;
-  const AudioSource* music = Audio().object.Get<AudioSource>();
   for (const auto& component : Audio().object.Components()) {
     const auto* source = dynamic_cast<const AudioSource*>(component.get());
-    if (source && source != music && source->IsPlaying() && !source->Clip().empty()) clips.push_back(source->Clip());
+    const bool isMusic = source == &Audio().MusicSource() || source == &Audio().JingleSource();
+    if (source && !isMusic && source->IsPlaying() && !source->Clip().empty()) clips.push_back(source->Clip());
   }
   return clips;
 }

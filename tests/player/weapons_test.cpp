@@ -89,7 +89,7 @@ TEST(RearGun, ChargesItsSpecialOnceASecondAndTheSpecialStrikes) {
     game.Press(Key::kV);
     EXPECT_EQ(rear.rearGunTimerVal, 3 * step);
 
-    ASSERT_TRUE(game.WaitUntil([&] { return rear.rearGunTimerVal >= SecondaryWeapon::kFullCharge; }, 30));
+    ASSERT_TRUE(game.WaitUntil([&] { return rear.rearGunTimerVal >= SecondaryWeapon::kFullCharge; }, 100 / step));
     rear.SetShootMode(false);
     game.Wait(3);
     const Target& target = Target::At(place);

@@ -38,7 +38,7 @@ const Fault kFaults[] = {
     {"ScreenFilledByStructures", "EnemyDataNew", {"Mission3", "CountOnScreen"}, "<integer>1</integer>",
      "Mission3.*CountOnScreen: already filled"},
     {"PointsThatCannotBeWon", "GameData", {"Mission3", "Points"}, "<integer>2</integer>", "Mission3.*Points: "},
-    {"ObjectiveBeyondAWall", "GameData", {"Mission3", "y"}, "<integer>1000</integer>", "Mission3.*beyond this wall"},
+    {"ObjectiveBeyondAWall", "GameData", {"Mission18", "y"}, "<integer>1000</integer>", "Mission18.*beyond this wall"},
 };
 // clang-format on
 

@@ -24,13 +24,14 @@ constexpr std::array<Shelf, 4> kShelves{{{keys::kCategory1, keys::kFrontGuns, kM
 
 // What the shop's figures leave out, and a player learns by flying.
 /// How often in a second each of a gun's shots lands. Part of a fan misses; plasma and rockets hit more than one.
-constexpr std::array kFrontHitRates{7.4f, 4.8f, 1.0f, 3.3f, 3.8f};
-constexpr std::array kRearHitRates{10.0f, 0.3f, 0.5f};
+constexpr std::array kFrontHitRates{5.2f, 2.7f, 0.8f, 2.0f, 2.3f};
+constexpr std::array kRearHitRates{10.0f, 0.06f, 0.13f};
 /// The share by which each point of a plane's speed, thrust and turning adds to its strength.
 constexpr float kPlanePointWorth = 0.07f;
-constexpr std::array kSidekickWorth{0.15f, 0.25f, 0.35f, 0.3f, 0.45f, 0.5f};
-/// Kills and coins in the air bring in about as much again as the chest.
-constexpr int kIncomePerReward = 2;
+constexpr std::array kSidekickWorth{0.2f, 0.3f, 0.45f, 0.2f, 0.7f, 0.95f};
+/// It saves for what is this many missions' pay away, which it values at this share of the same thing today.
+constexpr int kRewardsAhead = 5;
+constexpr float kWorthOfWaiting = 0.6f;
 
 struct Fitting {
   int item = 0;
@@ -123,21 +124,25 @@ void FetchSidekick(Hands& hands, const Wish& wish) {
 
 std::optional<Wish> NextWish() {
   const int nextMission = std::min(Save().missionsCompleted + 1, kLastMission);
-  const int withinReach = Save().coins + kIncomePerReward * Design().GetMissions(nextMission)["Rewards"].Int("Coins");
+  const int withinReach = Save().coins + kRewardsAhead * Design().GetMissions(nextMission)["Rewards"].Int("Coins");
   const float present = Strength(Equipped());
 
   std::optional<Wish> best;
   float bestValue = 0;
+  float valueOfSaving = 0;
   for (const Wish& offer : Offers()) {
     if (offer.level == 0 || offer.cost > withinReach) continue;
     Loadout loadout = Equipped();
     loadout[offer.shelf] = {offer.item, offer.level};
     const float value = (Strength(loadout) - present) / static_cast<float>(std::max(offer.cost, 1));
-    if (value <= bestValue) continue;
-    best = offer;
-    bestValue = value;
+    if (offer.cost > Save().coins) {
+      valueOfSaving = std::max(valueOfSaving, value * kWorthOfWaiting);
+    } else if (value > bestValue) {
+      best = offer;
+      bestValue = value;
+    }
   }
-  return best && best->cost <= Save().coins ? best : std::nullopt;
+  return bestValue > valueOfSaving ? best : std::nullopt;
 }
 
 void GoShopping(Hands& hands) {

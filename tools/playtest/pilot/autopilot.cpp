@@ -20,11 +20,16 @@ constexpr float kThoughtSeconds = kStepsPerThought * kStepSeconds;
 
 // Shooting.
 constexpr float kGunRange = 10.5f;
-constexpr float kShotSpeed = 22;
+/// For each front gun, how long its shots take to fly one unit.
+constexpr std::array kSecondsPerUnit{1 / 43.0f, 1 / 30.0f, 0.0f, 1 / 12.0f, 1 / 20.0f};
+/// The laser is slow to light, so it is left burning for this long between targets.
+constexpr float kLaserPatience = 1.5f;
 constexpr float kAimTolerance = 15;
 constexpr float kStandOff = 6.5f;
 /// The aim assist takes the nearest enemy, so it pays to be closer to the one that matters.
 constexpr float kAssistedStandOff = 5;
+/// A fan is wasted from further off.
+constexpr float kFanStandOff = 4;
 /// An objective is preferred to anything that is not this much nearer.
 constexpr float kObjectivePull = 5;
 constexpr float kSecondsToGiveUp = 3;
@@ -47,6 +52,13 @@ constexpr float kLootRange = 6;
 /// Units of misplacement that it will put up with to save its whole health.
 constexpr float kCaution = 140;
 constexpr float kDashAtRisk = 0.08f;
+/// Kept from its quarry in good health, it halves its caution in this many seconds.
+constexpr float kSecondsOfPatience = 2;
+constexpr float kGoodHealth = 0.75f;
+/// Losing its whole health near a boss would teach it to stay this much further off; it forgets a little each second.
+constexpr float kWarinessPerHealth = 12;
+constexpr float kWarinessFade = 0.05f;
+constexpr float kMostWariness = 3;
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 along = to - from;
@@ -130,6 +142,15 @@ std::optional<Vec2> OpeningBetweenBeams(const std::vector<Threat>& threats) {
   return Nearest(openings);
 }
 
+/// A beam that turns after the plane is outrun by circling close to its source, ahead of it.
+Vec2 AheadOfBeam(const Threat& beam, Vec2 pivot) {
+  constexpr float kRadius = 2.8f;
+  constexpr float kLead = 70;
+  const float heading = Heading(beam.to - beam.from);
+  const float side = AngleBetween(heading, Heading(Plane().Position() - pivot));
+  return pivot + Direction(heading + std::copysign(std::min(std::abs(side) + kLead, 180.0f), side)) * kRadius;
+}
+
 float RangeTo(const Target& target) { return Distance(target.position, Plane().Position()); }
 
 bool IsAgainstTheClock() {
@@ -156,15 +177,19 @@ void Autopilot::Think() {
   MindResources();
 
   const Target* quarry = ChooseQuarry();
+  MindTemper(quarry);
   const Target* mark = ChooseMark(quarry);
   controls.aim.reset();
+  const FrontGunType gun = Plane().weapon->gunType;
   if (mark) {
-    const bool isInstant = Plane().weapon->gunType == FrontGunType::Laser;
-    controls.aim = mark->position + mark->velocity * (isInstant ? kThoughtSeconds / 2 : RangeTo(*mark) / kShotSpeed);
+    const float lead = kThoughtSeconds / 2 + RangeTo(*mark) * kSecondsPerUnit[static_cast<size_t>(gun)];
+    controls.aim = mark->position + mark->velocity * lead;
+    lastMarkSeen = Now();
     Learn(*mark);
   }
+  const bool keepsBurning = gun == FrontGunType::Laser && controls.fire && Now() < lastMarkSeen + kLaserPatience;
   const bool cornered = mark && RangeTo(*mark) < kStandOff;
-  controls.fire = mark && !cooling && (!healing || cornered);
+  controls.fire = (mark || keepsBurning) && !cooling && (!healing || cornered);
   const bool charged = Plane().secondaryWeapon->rearGunTimerVal >= SecondaryWeapon::kFullCharge;
   controls.special = charged && (mark || IsFirstFlight());
   Steer(ChooseGoal(quarry), quarry);
@@ -179,6 +204,17 @@ void Autopilot::MindResources() {
   if (controls.move != Vec2{} && Plane().playerMovement->allowDash) {
     topSpeed = std::max(topSpeed * 0.998f, std::min(Length(Plane().Acceleration()) * kStepsPerSecond, topSpeed + 0.2f));
   }
+}
+
+void Autopilot::MindTemper(const Target* quarry) {
+  const float health = Fraction(Plane().stats.health, Plane().stats.maxHealth);
+  const float lost = std::max(std::exchange(lastHealth, health) - health, 0.0f);
+  const bool inRange = quarry && RangeTo(*quarry) < kGunRange;
+  if (inRange && IsArenaGame()) wariness += lost * kWarinessPerHealth;
+  wariness = std::clamp(wariness - kWarinessFade * kThoughtSeconds, 0.0f, kMostWariness);
+
+  const bool keptAway = quarry && !inRange && !sighting.threats.empty();
+  impatience = health < kGoodHealth ? 0 : std::max(impatience + (keptAway ? 1 : -0.25f) * kThoughtSeconds, 0.0f);
 }
 
 void Autopilot::Learn(const Target& target) {
@@ -232,6 +268,7 @@ const Target* Autopilot::ChooseMark(const Target* quarry) const {
 Autopilot::Goal Autopilot::ChooseGoal(const Target* quarry) const {
   const float midAir = (Globals::LOWERBOUNDARY + globals.UPPERBOUNDARY) / 2;
   if (const auto opening = OpeningBetweenBeams(sighting.threats)) return {*opening};
+  if (quarry && sighting.pursuingBeam) return {AheadOfBeam(*sighting.pursuingBeam, quarry->position)};
   if (const auto prize = Nearest(sighting.prizes)) return {*prize};
   if (healing && quarry) return {quarry->position, kHealingDistance};
 
@@ -243,7 +280,9 @@ Autopilot::Goal Autopilot::ChooseGoal(const Target* quarry) const {
   }
   const bool busy = quarry && (IsAgainstTheClock() || (quarry->isObjective && RangeTo(*quarry) < kGunRange));
   if (const auto loot = Nearest(sighting.loot, busy ? kLootRange / 2 : kLootRange)) return {*loot};
-  if (quarry) return {quarry->position + quarry->velocity * 0.5f, aimsFreely ? kStandOff : kAssistedStandOff};
+  const bool hasFan = Plane().weapon->gunType == FrontGunType::MultiCanon;
+  const float standOff = hasFan ? kFanStandOff : aimsFreely ? kStandOff : kAssistedStandOff;
+  if (quarry) return {quarry->position + quarry->velocity * 0.5f, standOff + wariness};
   if (const auto loot = Nearest(sighting.loot)) return {*loot};
   // In the first flight the way is to the right; otherwise there is nothing to do but wait.
   return {{Plane().Position().x + (globals.isTutorial ? kGunRange : 0), midAir}, 1};
@@ -264,6 +303,7 @@ float Autopilot::Misplacement(Vec2 position, const Goal& goal, const Target* qua
 void Autopilot::Steer(const Goal& goal, const Target* quarry) {
   constexpr int kDirections = 8;
   constexpr float kSteadiness = 0.25f;
+  const float caution = kCaution / (1 + impatience / kSecondsOfPatience);
   Vec2 bestMove;
   float bestCost = std::numeric_limits<float>::max();
   float bestRisk = 0;
@@ -271,7 +311,7 @@ void Autopilot::Steer(const Goal& goal, const Target* quarry) {
     const Vec2 move = choice < kDirections ? Direction(360.0f * static_cast<float>(choice) / kDirections) : Vec2{};
     const Path path = Foresee(move * topSpeed);
     const float risk = Risk(path, sighting.threats);
-    const float cost = risk * kCaution + Misplacement(path[kLookAheadSteps / 2], goal, quarry) +
+    const float cost = risk * caution + Misplacement(path[kLookAheadSteps / 2], goal, quarry) +
                        OutOfBounds(path.back()) - (move == controls.move ? kSteadiness : 0);
     if (cost >= bestCost) continue;
     bestCost = cost;

@@ -33,6 +33,7 @@ class Autopilot {
 
   void Think();
   void MindResources();
+  void MindTemper(const Target* quarry);
   void Learn(const Target& target);
   bool IsShunned(const Target& target) const;
   const Target* ChooseQuarry() const;
@@ -48,6 +49,12 @@ class Autopilot {
   /// The side from which it comes at a target: it tries the other when its shots do nothing.
   float flank = 0;
   float topSpeed = 6;
+  float lastHealth = 1;
+  /// Added to the distance that it keeps.
+  float wariness = 0;
+  /// Seconds for which danger has kept it out of range.
+  float impatience = 0;
+  double lastMarkSeen = 0;
   int steps = 0;
   bool aimsFreely;
   bool cooling = false;

@@ -1,5 +1,6 @@
 #include "pilot/lookout.h"
 
+#include "bosses/bark_meow/bark_meow.h"
 #include "bosses/bots/portal.h"
 #include "bosses/dragons/dragon_manager.h"
 #include "bosses/sentinel/sentinel.h"
@@ -156,7 +157,9 @@ void Lookout::SeeScene(Sighting& sighting, const Object& object) {
     } else if (const auto* thunder = dynamic_cast<const ThunderAttack*>(component)) {
       if (FindRunning<Sprite>(object) && !thunder->GetLaser().IsOn()) SeeBeam(sighting, thunder->GetLaser());
     } else if (const auto* laser = dynamic_cast<const Laser*>(component)) {
-      if (laser->IsOn()) SeeBeam(sighting, *laser);
+      if (!laser->IsOn()) continue;
+      SeeBeam(sighting, *laser);
+      if (object.GetInParents<BarkMeow>()) sighting.pursuingBeam = sighting.threats.back();
     } else if (const auto* blade = dynamic_cast<const Blade*>(component)) {
       if (blade->isInUse) sighting.threats.push_back({at, at, Track(object, at), 1.4f, kBeamDamage});
     } else if (dynamic_cast<const Powerup*>(component)) {

@@ -38,6 +38,8 @@ struct Sighting {
   std::vector<Vec2> prizes;
   /// Coins and power-ups.
   std::vector<Vec2> loot;
+  /// The beam of a flying boss, who turns after the plane.
+  std::optional<Threat> pursuingBeam;
 };
 
 /// Reads the world for the autopilot, and judges speeds by comparing one look with the last.
