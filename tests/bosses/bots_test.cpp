@@ -19,9 +19,7 @@ using enum PortalStates;
 
 class Bots : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(fight.Begin());
-  }
+  void SetUp() override { ASSERT_TRUE(fight.Begin()); }
 
   template <class Kind>
   int KillAll() {
