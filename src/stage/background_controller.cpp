@@ -147,8 +147,10 @@ void BackgroundController::RelocateBackground() {
 void BackgroundController::CheckPropsDistanceFromGameView(PropObject& prop) {
   if (prop.IsInView()) return;
   const Vec3 position = prop.Position();
-  const float reach = GetScreenMaxPoint(position.z) + globals.zoomValueWhileGame + kRecycleMargin;
+  const float halfView = GetScreenMaxPoint(position.z);
   const float eye = camera->Position().x;
+  if (prop.OrnamentReach() > 0 && std::abs(eye - position.x) < halfView + prop.OrnamentReach()) return;
+  const float reach = halfView + globals.zoomValueWhileGame + kRecycleMargin;
   if (std::abs(eye - position.x) > reach) SetWorldPositionX(prop, eye + std::copysign(reach, eye - position.x));
   if (Cosmetic().Int(0, 2) == 0) prop.object.SetScaleX(-prop.object.Scale().x);
 }

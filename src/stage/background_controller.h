@@ -57,7 +57,7 @@ class BackgroundController : public Component {
   void CreateBg();
   void CreateWaterTop();
   void CreateProps();
-  void SetPropInLayer(const PropLayer& layer, Picture picture, int slot, bool newScale);
+  void SetPropInLayer(const PropLayer& layer, const PropTemplate& kind, int slot, bool newScale);
   void CreateFern();
   BubbleCreator& Bubbles();
   void CreateWater();

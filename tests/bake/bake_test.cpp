@@ -15,8 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using Pixel = std::array<int, 4>;
 
 constexpr std::string_view kDrawing = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-10 0 100 100" width="5cm">
@@ -84,6 +86,20 @@ TEST_F(BakeTest, PiecesAreBakedAloneAndStayWhereTheyAreDrawn) {
       << "halving keeps colours";
   EXPECT_EQ(MiddlePixel(rig.Piece(2, 0).picture), (Pixel{0, 255, 0, 255}));
   EXPECT_EQ(rig.Piece(2, 1).picture.image, rig.Piece(0, 1).picture.image) << "unchanged art is stored once";
+}
+
+TEST_F(BakeTest, ARimLiesBehindEveryPieceAndFollowsTheSkins) {
+  WriteSource("toy.rig.json", R"(
+    "rim": {"width": 10, "color": "#ffff00", "slots": ["body"]},
+    "slots": {"eye": "root", "body": "root"},
+    "skins": {"bare": {"hide": ["body"]}})");
+  ASSERT_THAT(Bake().errors, IsEmpty());
+  const Rig& rig = *library.FindRig("toy");
+  const RigPiece& rim = rig.Piece(0, 0);
+  EXPECT_EQ(MiddlePixel(rim.picture), (Pixel{255, 255, 0, 255}));
+  EXPECT_THAT(ArtBox(rim), ElementsAre(Le(10), Le(-50), Ge(70), Ge(-10)));
+  EXPECT_EQ(MiddlePixel(rig.Piece(0, 2).picture), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(rig.Piece(1, 0).picture.bounds.Size(), Vec2{}) << "a hidden slot has no rim";
 }
 
 TEST_F(BakeTest, PicturesKeepTheirPivotsBoxesAndBorders) {

@@ -85,6 +85,17 @@ TEST(EnemyKinds, ThoseThatFireOnATimerWindUpFirst) {
   }
 }
 
+TEST(Blastor, WindsUpBeforeItLaysATorpedo) {
+  FiringRange game;
+  const auto hasLaid = [] { return !Pools().enemyMissilesInUse.empty(); };
+  game.Spawn("DRANVIK4", {22, 3});
+  const WindUp& windUp = *game.Find<WindUp>();
+  ASSERT_TRUE(game.WaitUntil([&] { return windUp.IsActive(); }));
+  EXPECT_FALSE(game.WaitUntil(hasLaid, 0.6f));
+  EXPECT_TRUE(game.WaitUntil(hasLaid, 0.2f));
+  EXPECT_FALSE(windUp.IsActive());
+}
+
 TEST(EnemyPlane, HoldsItsFireUntilThePlaneIsAheadAndNear) {
   FiringRange game;
   const Enemy& enemy = game.Spawn("DRANVIK2", {22, 3});

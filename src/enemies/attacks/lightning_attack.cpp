@@ -12,7 +12,7 @@ constexpr float kBoltSeconds = 0.5f;
 constexpr float kDamagePerFrame = 15;
 constexpr Vec2 kBoltScale{1, 1.5f};
 constexpr float kAlertHeight = 40;
-constexpr float kFirstAlertAlpha = 0.2f;
+constexpr float kFirstAlertAlpha = 0.5f;
 constexpr int kSortingOrder = 10;
 }  // namespace
 
@@ -21,7 +21,8 @@ LightningAttack& LightningAttack::Create(ObjectRef parent) {
   LightningAttack& strike = NewObject("LightningAttack", parent).Add<LightningAttack>();
   strike.alert = &strike.object.AddChild<Sprite>("Alert", "enemy_shots/warning");
   strike.alert->SetSorting(SortingLayer::kEnemies, kSortingOrder);
-  strike.alert->object.SetScaleY(Fraction(kAlertHeight, strike.alert->picture.Size().y));
+  strike.alert->tiledWidth = kAlertHeight;
+  strike.alert->object.SetRotation(90);
   strike.lightning = &strike.object.AddChild<Skeleton>("Bolt", "lightning_strike", "bolt");
   strike.lightning->SetSorting(SortingLayer::kEnemies, kSortingOrder);
   strike.lightning->object.SetScale(kBoltScale);

@@ -13,7 +13,8 @@ class LightningAttack : public Component {
   /// Starts a strike, in place of one that is under way.
   void PlayLightningAnim();
 
-  Color lightningColor = Color::Hex(0xff3fa4, 0.8f);
+  /// What the strip has brightened to when the bolt falls.
+  Color lightningColor = kWhite;
   /// Seconds of warning.
   float attackDelay = 2;
 

@@ -16,6 +16,12 @@ WindUp& WindUp::Create(ObjectRef parent, Vec2 localPosition, float scale) {
   return windUp;
 }
 
+WindUp& WindUp::CreateOnBone(Skeleton& body, std::string_view muzzle, float scale) {
+  WindUp& windUp = Create(body, {}, scale);
+  windUp.object.Add<BoneFollower>(body, muzzle);
+  return windUp;
+}
+
 void WindUp::OnEnable() { light->PlayThenLoop("gather", "hold"); }
 
 }  // namespace ww

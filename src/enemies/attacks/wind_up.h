@@ -12,6 +12,7 @@ class WindUp : public Component {
 
   /// Hidden; 2 units across at scale 1. It starts afresh whenever it is shown.
   static WindUp& Create(ObjectRef parent, Vec2 localPosition, float scale);
+  static WindUp& CreateOnBone(Skeleton& body, std::string_view muzzle, float scale);
 
  private:
   void OnEnable() override;

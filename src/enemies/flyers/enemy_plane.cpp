@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/globals.h"
 #include "enemies/attacks/enemy_fire.h"
+#include "enemies/attacks/wind_up.h"
 #include "enemies/enemy_fall.h"
 #include "enemies/steering.h"
 #include "player/player_controller.h"
@@ -156,7 +157,10 @@ void Dozer::SetEnemySpecialAttributes() {
 }
 
 Blastor& Blastor::Create() {
-  return Build<Blastor>("Blastor", {.number = 4, .bulletPicture = "enemy_shots/orbGreen", .bulletPace = 0.5f});
+  Assembly assembly;
+  auto& plane = Build<Blastor>("Blastor", {.number = 4, .bulletPicture = "enemy_shots/orbGreen", .bulletPace = 0.5f});
+  plane.windUp = &WindUp::CreateOnBone(*plane.enemySprite, "bay", 0.7f / kScale);
+  return plane;
 }
 
 void Blastor::InitStats() {
@@ -173,7 +177,9 @@ void Blastor::InitStats() {
 
 void Blastor::SetUp() {
   EnemyPlane::SetUp();
+  Every(schedulerId, kTorpedoPeriod - WindUp::kSeconds, kTorpedoPeriod, [this] { windUp->SetActive(true); });
   Every(schedulerId, kTorpedoPeriod, kTorpedoPeriod, [this] {
+    windUp->SetActive(false);
     if (!isDestroyed) LaunchWaterMissile({.from = Position(), .heading = 270});
   });
 }

@@ -4,6 +4,8 @@
 
 namespace ww {
 
+class WindUp;
+
 /// The common planes. Each turns towards the player, flies along its heading, fires its twin guns while the player is
 /// ahead and near, and may leave a burning wreck. The shooting animation sets the rate of fire.
 class EnemyPlane : public Enemy {
@@ -85,6 +87,8 @@ class Blastor : public EnemyPlane {
  private:
   void InitStats() override;
   void SetUp() override;
+
+  WindUp* windUp = nullptr;
 };
 
 /// The fastest, with the widest turns.

@@ -14,12 +14,7 @@ constexpr float kSalvoPeriod = 3;
 constexpr float kTorpedoPeriod = 0.5f;
 constexpr float kTorpedoDamage = 35;
 constexpr float kDrifts[] = {1, 1.5f, 2};
-
-WindUp& AddWindUp(Skeleton& tower, std::string_view muzzle) {
-  WindUp& windUp = WindUp::Create(tower, {}, 0.8f);
-  windUp.object.Add<BoneFollower>(tower, muzzle);
-  return windUp;
-}
+constexpr float kWindUpScale = 0.8f;
 }  // namespace
 
 struct ControlTower::Cannon {
@@ -38,8 +33,8 @@ ControlTower& ControlTower::Create(ObjectRef parent) {
   tower.AddHiddenFlames({0.4f, 2.8f}, 1.3f);
   tower.SetScale(kUsualScale);
   tower.explosionType = ExplosionTypeBuildingMission;
-  tower.leftWindUp = &AddWindUp(*tower.enemySprite, "cannon2");
-  tower.rightWindUp = &AddWindUp(*tower.enemySprite, "cannon1");
+  tower.leftWindUp = &WindUp::CreateOnBone(*tower.enemySprite, "cannon2", kWindUpScale);
+  tower.rightWindUp = &WindUp::CreateOnBone(*tower.enemySprite, "cannon1", kWindUpScale);
   return tower;
 }
 

@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/mission_manager.h"
 #include "enemies/attacks/enemy_fire.h"
+#include "enemies/attacks/wind_up.h"
 #include "enemies/targets/tesla.h"
 #include "player/player_ping.h"
 #include "stage/dynamic_zoom.h"
@@ -50,6 +51,7 @@ void Besieger::SetBesiegerStats(float health, float bulletDamage, float bulletSp
 
 void Besieger::AddTesla(Tesla& target) {
   tesla = &target;
+  After(schedulerId, kApproachSeconds - WindUp::kSeconds, [this] { TakeAim(); });
   Sequence(tweenId).Then(MoveXTo(object, target.Position().x + standOff, kApproachSeconds)).Call([this] {
     enemySprite->PlayThenLoop("shoot", "idle");
     LeaveEnemyList();
@@ -73,6 +75,7 @@ FatCat& FatCat::Create() {
                   .sortingOrder = kSortingOrder});
   tank.UseHitShape("box", HitTest::kBounds);
   tank.aimHeight = 2;
+  tank.windUp = &WindUp::CreateOnBone(*tank.enemySprite, "gunShoot", 1.6f);
   return tank;
 }
 
@@ -84,6 +87,8 @@ void FatCat::SetUp() {
   OnAnimationEvent("shoot", [this] { Shoot(); });
 }
 
+void FatCat::TakeAim() { windUp->SetActive(true); }
+
 void FatCat::Attack() {
   if (tesla) tesla->Doom(1);
   Sequence(tweenId).Wait(kGloatSeconds).Then(MoveBy(object, {-10000_pt, 0}, 3)).Call([this] { Escape(); });
@@ -91,6 +96,7 @@ void FatCat::Attack() {
 }
 
 void FatCat::Shoot() {
+  windUp->SetActive(false);
   const Bone muzzle = enemySprite->FindBone("gunShoot");
   const Vec2 from = muzzle.WorldPosition();
   const Vec2 landing = from + Direction(muzzle.WorldHeading() - kShellDroop) * kShellRange;

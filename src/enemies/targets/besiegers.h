@@ -5,6 +5,7 @@
 namespace ww {
 
 class Tesla;
+class WindUp;
 
 /// Takes eighty seconds to reach the friendly tower. Shot down before that it wins the mission; from then on it cannot
 /// be hit, and the mission is lost.
@@ -21,6 +22,8 @@ class Besieger : public MissionTarget {
   void Escape() { Enemy::Destroy(); }
 
   void SetBesiegerStats(float health, float bulletDamage, float bulletSpeed);
+  /// Just before it arrives.
+  virtual void TakeAim() {}
   /// On arrival.
   virtual void Attack() = 0;
 
@@ -42,8 +45,11 @@ class FatCat : public Besieger {
 
  private:
   void SetUp() override;
+  void TakeAim() override;
   void Attack() override;
   void Shoot();
+
+  WindUp* windUp = nullptr;
 };
 
 /// An airship that drifts in from the left and bombs the tower.

@@ -75,7 +75,7 @@ std::array<Slice, 3> SlicesOf(Vec2 drawnBorders, Vec2 pictureBorders, float show
 /// A tint falls on a picture like coloured light, which leaves some of every colour. Multiplied by pure red, a boss
 /// under steady fire would be a dark blot for the whole fight.
 Color AsLight(Color tint) {
-  const float least = 0.52f * std::max({tint.r, tint.g, tint.b});
+  const float least = 0.64f * std::max({tint.r, tint.g, tint.b});
   return {std::max(tint.r, least), std::max(tint.g, least), std::max(tint.b, least), tint.a};
 }
 

@@ -88,12 +88,29 @@ std::vector<Actor> CastOf(MissionType type) {
   return {Raider({240, 36}, 62), Raider({215, -78}, 76), Raider({80, -18}, 92)};
 }
 
-void AddProps(Box scene, std::span<const Picture> pictures, std::span<const Spot> spots, Color color = kWhite) {
-  if (pictures.empty()) return;
+void AddPicture(Box scene, Picture picture, const Spot& spot, Color color = kWhite) {
+  const Vec2 size = picture.Size() * spot.ScaleFor(picture.Size());
+  Box("Prop").In(scene).Pivot(anchor::kBottom).At(spot.foot).Size(size).Image(picture, color);
+}
+
+void AddClouds(Box scene, std::span<const Picture> clouds, Color color) {
+  if (clouds.empty()) return;
+  for (size_t index = 0; const Spot& spot : kClouds) AddPicture(scene, clouds[index++ % clouds.size()], spot, color);
+}
+
+void AddOrnament(Box scene, const Ornament& ornament, Rect prop, const Spot& spot) {
+  const float scale = spot.ScaleFor(prop.Size());
+  const Vec2 place = spot.foot + (ornament.position - Vec2{prop.Centre().x, prop.min.y}) * scale;
+  Box box = Box("Ornament").In(scene).Rig("ornament", ornament.animation).Scale({scale, scale}).At(place);
+  box.Get<Skeleton>().color = ornament.color;
+}
+
+void AddProps(Box scene, std::span<const PropTemplate> props, std::span<const Spot> spots) {
+  if (props.empty()) return;
   for (size_t index = 0; const Spot& spot : spots) {
-    const Picture picture = pictures[index++ % pictures.size()];
-    const Vec2 size = picture.Size() * spot.ScaleFor(picture.Size());
-    Box("Prop").In(scene).Pivot(anchor::kBottom).At(spot.foot).Size(size).Image(picture, color);
+    const PropTemplate& prop = props[index++ % props.size()];
+    AddPicture(scene, prop.picture, spot);
+    if (prop.ornament) AddOrnament(scene, *prop.ornament, prop.picture.Bounds(), spot);
   }
 }
 
@@ -104,7 +121,7 @@ void AddScenery(Box scene, const BackgroundCollectionRevamped& look) {
       Box("Sea").Stretch().Anchors({0, 0}, {1, horizon}).Image(look.waterTopSprite),
       Box("Glints").At({0, -90}).Size({kSize.x, 40}).Image(look.surfaceDetail, look.surfaceDetailColor),
   });
-  AddProps(scene, look.clouds, kClouds, look.cloudColor);
+  AddClouds(scene, look.clouds, look.cloudColor);
   AddProps(scene, look.propLayers[3].templates, kSkyline);
   AddProps(scene, look.propLayers[2].templates, kFarProps);
   AddProps(scene, look.propLayers[0].templates, kNearProps);

@@ -1,6 +1,7 @@
 #include "stage/scenery/background_collection.h"
 
 #include <charconv>
+#include <iterator>
 #include <sstream>
 
 #include "core/plist.h"
@@ -12,12 +13,19 @@ namespace {
 constexpr SortingLayer kLayerNames[] = {SortingLayer::kPropLayer1, SortingLayer::kPropLayer2, SortingLayer::kPropLayer3,
                                         SortingLayer::kPropLayer4};
 constexpr float kDetailOpacity = 0.55f;
+/// Ornaments fade with distance, as their props are drawn through haze.
+constexpr float kMidOpacity = 0.8f;
+constexpr float kFarOpacity = 0.55f;
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream list(text);
+  return {std::istream_iterator<std::string>(list), {}};
+}
 
 /// The pictures of a sheet that a list of words names.
-std::vector<Picture> ReadPictures(std::string_view sheet, const std::string& words, std::string_view suffix = {}) {
+std::vector<Picture> ReadPictures(std::string_view sheet, const std::string& words) {
   std::vector<Picture> pictures;
-  std::istringstream list(words);
-  for (std::string word; list >> word;) pictures.emplace_back(Format("{}/{}{}", sheet, word, suffix));
+  for (const std::string& word : Words(words)) pictures.emplace_back(Format("{}/{}", sheet, word));
   return pictures;
 }
 
@@ -30,11 +38,26 @@ Color ReadColor(const PList& set, std::string_view key) {
   return Color::Hex(rgb);
 }
 
+std::optional<Ornament> ReadOrnament(const PList& set, const std::string& prop, float opacity) {
+  const PList* ornaments = set.FindDict("ornaments");
+  const PList* entry = ornaments ? ornaments->FindDict(prop) : nullptr;
+  if (!entry) return {};
+  return Ornament{entry->Text("is"), {entry->Float("x"), entry->Float("y")}, ReadColor(*entry, "color").WithAlpha(opacity)};
+}
+
+std::vector<PropTemplate> ReadProps(const PList& set, const std::string& distance) {
+  const bool isHazy = distance == "mid" || distance == "far";
+  const std::string suffix = isHazy ? "-" + distance : "";
+  const float opacity = distance == "far" ? kFarOpacity : isHazy ? kMidOpacity : 1;
+  std::vector<PropTemplate> props;
+  for (const std::string& name : Words(set.Text(distance == "skyline" ? "skyline" : "props"))) {
+    props.push_back({Picture(Format("{}/{}{}", set.Text("sheet"), name, suffix)), ReadOrnament(set, name, opacity)});
+  }
+  return props;
+}
+
 PropLayer ReadLayer(const PList& layer, const PList& set, SortingLayer sortingLayer) {
-  const std::string& sheet = set.Text("sheet");
-  const std::string& kind = layer.Text("pictures");
-  return {.templates = kind == "skyline" ? ReadPictures(sheet, set.Text("skyline"))
-                                         : ReadPictures(sheet, set.Text("props"), kind == "near" ? "" : "-" + kind),
+  return {.templates = ReadProps(set, layer.Text("pictures")),
           .sortingLayer = sortingLayer,
           .numberOfProps = layer.Int("numberOfProps"),
           .scale = layer.Float("scale"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,23 @@
 
 namespace ww {
 
+/// What moves on a prop: an animation of the rig "ornament".
+struct Ornament {
+  std::string animation;
+  /// From the prop's foot, at scale 1.
+  Vec2 position;
+  Color color;
+};
+
+struct PropTemplate {
+  Picture picture;
+  std::optional<Ornament> ornament;
+};
+
 /// How one band of depth is filled with props.
 struct PropLayer {
   /// The props take them in turn.
-  std::vector<Picture> templates;
+  std::vector<PropTemplate> templates;
   SortingLayer sortingLayer = SortingLayer::kPropLayer1;
   int numberOfProps = 0;
   float scale = 1;

@@ -54,6 +54,14 @@ Picture PickFrom(const std::vector<Picture>& pictures) {
 
 Vec2 MaybeMirrored(float scale) { return {Cosmetic().Value() < 0.5f ? -scale : scale, scale}; }
 
+void Adorn(PropObject& prop, const Ornament& ornament) {
+  Skeleton& life = prop.object.AddChild<Skeleton>("Ornament", "ornament");
+  life.object.SetLocalPosition(ornament.position);
+  life.color = ornament.color;
+  life.Play(ornament.animation, kLoop, {.speed = Cosmetic().Range(0.8f, 1.2f), .progress = Cosmetic().Value()});
+  prop.skeletonAnimation = &life;
+}
+
 void AddStar(Object& sky) {
   Random& random = Cosmetic();
   Sprite& star = sky.AddChild<Sprite>("Star", "sky/star");
@@ -158,12 +166,13 @@ void BackgroundController::CreateProps() {
 }
 
 /// Each prop has its own share of the layer's width: pure chance would heap them up and leave long empty stretches.
-void BackgroundController::SetPropInLayer(const PropLayer& layer, Picture picture, int slot, bool newScale) {
+void BackgroundController::SetPropInLayer(const PropLayer& layer, const PropTemplate& kind, int slot, bool newScale) {
   Random& random = Cosmetic();
   const float x = Lerp(layer.xMin, layer.xMax, (slot + random.Range(0.15f, 0.85f)) / layer.numberOfProps);
   const Vec3 position{x, layer.yPos, random.Range(layer.zMin, layer.zMax)};
   const float size = layer.scale + 2 * random.Value() * (newScale ? layer.scale : 1);
-  PropObject& prop = AddProp(picture, position, MaybeMirrored(size));
+  PropObject& prop = AddProp(kind.picture, position, MaybeMirrored(size));
+  if (kind.ornament) Adorn(prop, *kind.ornament);
   prop.SetColor(currentCollection.propColor);
   prop.SetSortingLayer(layer.sortingLayer);
   relocatePropList.push_back(&prop);

@@ -26,6 +26,11 @@ float PropObject::GetObjectWidth() const {
   return skeletonAnimation ? skeletonAnimation->WorldBounds().Size().x : 0;
 }
 
+float PropObject::OrnamentReach() const {
+  constexpr float kFarthestBird = 2.3f;
+  return spriteRenderer && skeletonAnimation ? kFarthestBird * object.Scale().y : 0;
+}
+
 void PropObject::SetColor(Color color) {
   for (Sprite* sprite : {spriteRenderer, secondarySpriteRenderer}) {
     if (sprite) sprite->color = color;

@@ -15,6 +15,8 @@ class PropObject : public Component {
   /// The first view present decides.
   bool IsInView() const;
   float GetObjectWidth() const;
+  /// How far to either side the ornament of a picture may stray; 0 without one.
+  float OrnamentReach() const;
 
   // For the sprites only.
   void SetColor(Color color);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include <fmt/format.h>
 #include <glm/mat3x3.hpp>
@@ -10,6 +11,7 @@
 
 #include "art/animation_reader.h"
 #include "art/atlas_builder.h"
+#include "art/rim.h"
 #include "engine/assets/baked_archive.h"
 
 namespace ww::bake {
@@ -19,6 +21,9 @@ using baked::kNone;
 
 constexpr std::array<std::string_view, 3> kBlendNames = {"normal", "add", "screen"};
 constexpr std::array<std::string_view, 5> kGrowthNames = {"right", "left", "up", "down", "around"};
+constexpr std::string_view kRimSuffix = " rim";
+/// A rim is flat colour, and needs fewer pixels than its piece.
+constexpr float kRimDensity = 0.6f;
 constexpr std::array<std::string_view, 6> kNeedNames = {"bones", "slots", "skins", "animations", "paths", "events"};
 
 baked::Point ToPoint(glm::vec2 point) { return {point.x, point.y}; }
@@ -31,6 +36,7 @@ struct ArtUse {
   std::string id;
   std::optional<glm::vec2> from;
   float density;
+  bool isRim = false;
 };
 
 struct SkinRule {
@@ -62,10 +68,11 @@ class RigBaker {
   void Read(const Node& root) {
     mistakes.Try([&] {
       root.Allow({"drawing", "size", "space", "origin", "shownAt", "density", "bones", "slots", "skins", "skin",
-                  "animations", "needs"});
+                  "rim", "animations", "needs"});
     });
     AddBone("root", kNone, root["bones"]["root"]);
     mistakes.TryEach(root["bones"], [&](const Node& node) { ReadBone(node); });
+    if (root["rim"]) mistakes.Try([&] { ReadRim(root["rim"], root["slots"]); });
     mistakes.TryEach(root["slots"], [&](const Node& node) { ReadSlot(node); });
     rig.skins.push_back({"default", {}, {}});
     skinRules.emplace_back();
@@ -135,6 +142,22 @@ class RigBaker {
     if (node["bar"]) slot.bar = PathNamed(node["bar"].Text());
   }
 
+  /// Each slot that the rim names gets a twin, behind all the others, which shows the rim of its art.
+  void ReadRim(const Node& node, const Node& slots) {
+    node.Allow({"width", "color", "slots"});
+    rim = {node["width"].Number(), node["color"].Color()};
+    for (const std::string& name : node["slots"].Texts()) {
+      if (!slots[name]) node["slots"].Fail(fmt::format("there is no slot \"{}\"", name));
+      const size_t firstUse = artUses.size();
+      ReadSlot(slots[name]);
+      rig.slots.back().name += kRimSuffix;
+      for (ArtUse& use : std::span(artUses).subspan(firstUse)) {
+        use.isRim = true;
+        use.density *= kRimDensity;
+      }
+    }
+  }
+
   int PathNamed(const std::string& name) {
     if (baked::IndexOf(rig.paths, name) == kNone) rig.paths.push_back({name});
     return baked::IndexOf(rig.paths, name);
@@ -188,6 +211,8 @@ class RigBaker {
     skinRules[skin] = {node["prefix"].TextOr(""), node["offset"].PointOr({0, 0}), ReadRecoloring(node["recolor"])};
     for (const std::string& slot : node["hide"].Texts()) {
       rig.skins[skin].hiddenSlots.push_back(Resolve(rig.slots, slot, "slot", node["hide"]));
+      const int twin = baked::IndexOf(rig.slots, slot + std::string(kRimSuffix));
+      if (twin != kNone) rig.skins[skin].hiddenSlots.push_back(twin);
     }
     node.Allow({"prefix", "offset", "recolor", "hide"});
   }
@@ -231,7 +256,8 @@ class RigBaker {
     for (const ArtUse& use : artUses) {
       const std::string id = GroupFor(use, rule);
       if (!source.drawing.Has(id) || Hides(skin, use.attachment)) continue;
-      auto [image, box] = Paint({id, use.density, rule.recoloring, source.drawing.Inside(id, shownInPlace)});
+      const Art art{id, use.density, rule.recoloring, source.drawing.Inside(id, shownInPlace)};
+      auto [image, box] = Paint(art, use.isRim);
       if (id != use.id) box.corner -= rule.offset;
       skin.pieces[use.attachment] = LayOut(use, image, box);
     }
@@ -244,10 +270,11 @@ class RigBaker {
     });
   }
 
-  Painted Paint(const Art& art) {
-    if (const auto known = painted.find(art); known != painted.end()) return known->second;
+  Painted Paint(const Art& art, bool isRim) {
+    if (const auto known = painted.find({art, isRim}); known != painted.end()) return known->second;
     Cutout cutout = source.drawing.RenderTrimmed(art, baked::kPieceMargin);
-    return painted[art] = {atlas.Add(std::move(cutout.bitmap)), cutout.box};
+    if (isRim) cutout = RimOf(cutout, rim);
+    return painted[{art, isRim}] = {atlas.Add(std::move(cutout.bitmap)), cutout.box};
   }
 
   baked::Piece LayOut(const ArtUse& use, const baked::Image& image, const Box& box) const {
@@ -261,11 +288,12 @@ class RigBaker {
   const glm::vec2 origin;
   Mistakes mistakes;
   baked::Rig rig;
+  Rim rim;
   std::vector<glm::mat3> restMatrices;
   std::vector<ArtUse> artUses;
   std::vector<SkinRule> skinRules;
   AtlasBuilder atlas;
-  std::map<Art, Painted> painted;
+  std::map<std::pair<Art, bool>, Painted> painted;
 };
 
 }  // namespace
