@@ -42,7 +42,8 @@ std::optional<Ornament> ReadOrnament(const PList& set, const std::string& prop, 
   const PList* ornaments = set.FindDict("ornaments");
   const PList* entry = ornaments ? ornaments->FindDict(prop) : nullptr;
   if (!entry) return {};
-  return Ornament{entry->Text("is"), {entry->Float("x"), entry->Float("y")}, ReadColor(*entry, "color").WithAlpha(opacity)};
+  return Ornament{
+      entry->Text("is"), {entry->Float("x"), entry->Float("y")}, ReadColor(*entry, "color").WithAlpha(opacity)};
 }
 
 std::vector<PropTemplate> ReadProps(const PList& set, const std::string& distance) {

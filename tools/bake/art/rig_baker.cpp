@@ -67,8 +67,8 @@ class RigBaker {
 
   void Read(const Node& root) {
     mistakes.Try([&] {
-      root.Allow({"drawing", "size", "space", "origin", "shownAt", "density", "bones", "slots", "skins", "skin",
-                  "rim", "animations", "needs"});
+      root.Allow({"drawing", "size", "space", "origin", "shownAt", "density", "bones", "slots", "skins", "skin", "rim",
+                  "animations", "needs"});
     });
     AddBone("root", kNone, root["bones"]["root"]);
     mistakes.TryEach(root["bones"], [&](const Node& node) { ReadBone(node); });
