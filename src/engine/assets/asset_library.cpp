@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
+#define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 
 #include "engine/assets/baked_archive.h"
@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPixelsPerStrip = 1 << 15;
+/// How far back a frame may refer, at the baker's level of compression.
+constexpr size_t kWindowBytes = 2 << 20;
 
 std::optional<std::string> ReadBytes(const std::string& path) {
   std::error_code error;
@@ -56,11 +58,10 @@ const auto* FindOrLoad(auto& known, std::string_view name, const auto& load) {
   return entry->second ? &*entry->second : nullptr;
 }
 
-/// Kept from one picture to the next, with its buffers.
-ZSTD_DCtx* FreshUnpacker() {
-  static const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
-  ZSTD_DCtx_reset(unpacker.get(), ZSTD_reset_session_only);
-  return unpacker.get();
+/// It works in memory of ours: left to itself, it would give up its buffers and touch new ones in mid-fight.
+ZSTD_DStream* FreshUnpacker() {
+  static std::vector<std::byte> workspace(ZSTD_estimateDStreamSize(kWindowBytes));
+  return ZSTD_initStaticDStream(workspace.data(), workspace.size());
 }
 
 Vec2 ToVec2(baked::Point point) { return {point.x, point.y}; }
@@ -93,7 +94,7 @@ void PictureData::ReadStrips(int level, const std::function<void(const Bitmap& s
   std::string frame(image.offsets[level + 1] - image.offsets[level], '\0');
   std::ifstream atlas(*atlasPath, std::ios::binary);
   if (!atlas.seekg(image.offsets[level]).read(frame.data(), std::ssize(frame))) FailOn(*atlasPath);
-  ZSTD_DCtx* unpacker = FreshUnpacker();
+  ZSTD_DStream* unpacker = FreshUnpacker();
   ZSTD_inBuffer packed{frame.data(), frame.size(), 0};
   Bitmap strip;
   for (int top = 0; top < height; top += strip.height) {

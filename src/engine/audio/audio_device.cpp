@@ -55,6 +55,8 @@ struct AudioDevice::Music {
 };
 
 AudioDevice::AudioDevice() {
+  // As for the window: a tool that opens only this should simply die of a signal.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
     LogWarning("Playing without sound: {}", Mix_GetError());
     return;
