@@ -62,7 +62,11 @@ void ShopButton::SetAttributes(bool isOpen) {
 
   const bool hasNumbers = Level() > 0 || isOpen;
   numbers->SetActive(hasNumbers);
-  levelText->SetText(hasNumbers ? Format("{} {}", ShopText("level"), Level()) : ShopText("notOwned"));
+  if (hasNumbers) {
+    levelText->SetText(Format("{} {}", ShopText("level"), Level()));
+  } else {
+    levelText->SetText(IsLocked() ? Format("{} {}", ShopText("missionPopup"), GetUnlockLevel()) : ShopText("notOwned"));
+  }
   damageText->SetText(StatText(1, isOpen));
   bulletsText->SetText(StatText(2, isOpen));
 }
