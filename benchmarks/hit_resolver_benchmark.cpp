@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
-#include "core/game_shared_data.h"
-#include "core/physics_manager.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/physics_manager.h"
 #include "enemies/enemy.h"
 #include "player/bullet.h"
 

@@ -8,11 +8,11 @@
 #include "app/game.h"
 #include "bosses/bots/bot_controller.h"
 #include "bosses/bots/portal.h"
-#include "core/game_data.h"
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/physics_manager.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/physics_manager.h"
 #include "mission_ui/menus/utility_menu.h"
 
 namespace ww {

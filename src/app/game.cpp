@@ -4,9 +4,9 @@
 
 #include "app/scenes.h"
 #include "core/audio_manager.h"
-#include "core/game_data.h"
-#include "core/gameplay_scene.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
+#include "core/mission/gameplay_scene.h"
 #include "core/observer.h"
 #include "player/input/desktop_pointer.h"
 #include "player/input/input_device_change_manager.h"

@@ -1,6 +1,6 @@
 #include "app/scenes.h"
 
-#include "core/gameplay_scene.h"
+#include "core/mission/gameplay_scene.h"
 #include "frontend/map/world_map_controller.h"
 #include "frontend/shop/main_menu_controller.h"
 #include "frontend/survival_menu.h"

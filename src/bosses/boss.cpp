@@ -2,7 +2,7 @@
 
 #include "core/events.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "core/observer.h"
 #include "enemies/end_of_frame.h"
 #include "enemies/steering.h"

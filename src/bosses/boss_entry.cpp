@@ -1,6 +1,6 @@
 #include "bosses/boss_entry.h"
 
-#include "core/game_manager.h"
+#include "core/mission/game_manager.h"
 
 namespace ww {
 namespace {

@@ -11,7 +11,7 @@
 #include "bosses/sugar_puff/sugar_puff.h"
 #include "bosses/tomas/tomas_scratcher.h"
 #include "bosses/zadava_rez/zadava_rez.h"
-#include "core/templates.h"
+#include "core/mission/templates.h"
 
 namespace ww {
 

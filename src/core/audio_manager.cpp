@@ -1,7 +1,7 @@
 #include "core/audio_manager.h"
 
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "engine/scene/world.h"
 
 namespace ww {

@@ -1,6 +1,6 @@
 #include "core/layout_fitters.h"
 
-#include "core/pool.h"
+#include "core/mission/pool.h"
 
 namespace ww {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/small_behaviours.h"
 
-#include "core/plist.h"
+#include "core/data/plist.h"
 
 namespace ww {
 namespace {

@@ -1,6 +1,6 @@
 #include "enemies/end_of_frame.h"
 
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 
 namespace ww {
 namespace {

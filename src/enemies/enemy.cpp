@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "core/observer.h"
 #include "enemies/end_of_frame.h"
 #include "enemies/health_bar.h"

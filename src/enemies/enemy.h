@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/attributes.h"
+#include "core/data/attributes.h"
 #include "engine/engine.h"
 #include "stage/explosion_type.h"
 

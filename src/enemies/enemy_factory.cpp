@@ -1,9 +1,9 @@
 #include "enemies/enemy_factory.h"
 
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_shared_data.h"
 #include "core/observer.h"
 #include "enemies/enemy.h"
 #include "enemies/queue_kinds.h"

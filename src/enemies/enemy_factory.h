@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/plist.h"
+#include "core/data/plist.h"
 #include "engine/engine.h"
 
 namespace ww {

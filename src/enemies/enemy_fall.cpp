@@ -1,8 +1,8 @@
 #include "enemies/enemy_fall.h"
 
-#include "core/game_shared_data.h"
+#include "core/data/plist.h"
 #include "core/globals.h"
-#include "core/plist.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_effects.h"
 #include "enemies/steering.h"
 #include "stage/gibs.h"

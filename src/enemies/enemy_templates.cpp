@@ -1,4 +1,4 @@
-#include "core/templates.h"
+#include "core/mission/templates.h"
 #include "enemies/flyers/bomber_kitty.h"
 #include "enemies/flyers/bug_bot.h"
 #include "enemies/flyers/enemy_plane.h"

@@ -1,8 +1,8 @@
 #include "enemies/mission_target.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "player/player_ping.h"
 
 namespace ww {

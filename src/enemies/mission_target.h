@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mission_type.h"
+#include "core/mission/mission_type.h"
 #include "enemies/enemy.h"
 
 namespace ww {

@@ -1,8 +1,8 @@
 #include "enemies/queue_kinds.h"
 
-#include "core/game_data.h"
-#include "core/game_manager.h"
-#include "core/plist.h"
+#include "core/data/game_data.h"
+#include "core/data/plist.h"
+#include "core/mission/game_manager.h"
 #include "enemies/flyers/bomber_kitty.h"
 #include "enemies/steering.h"
 #include "enemies/surface/boundary_spiders.h"

@@ -1,7 +1,7 @@
 #include "enemies/steering.h"
 
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "player/player_controller.h"
 
 namespace ww {

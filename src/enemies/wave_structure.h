@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/attributes.h"
+#include "core/data/attributes.h"
 #include "engine/engine.h"
 
 namespace ww {

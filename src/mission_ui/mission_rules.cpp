@@ -1,9 +1,9 @@
 #include "mission_ui/mission_rules.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
-#include "core/store_keys.h"
+#include "core/mission/mission_manager.h"
 
 namespace ww {
 

@@ -1,8 +1,8 @@
 #include "player/bullet.h"
 
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "player/weapons/gun_effects.h"
 
 namespace ww {

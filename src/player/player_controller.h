@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/attributes.h"
+#include "core/data/attributes.h"
 #include "core/state_machine.h"
 #include "engine/engine.h"
 

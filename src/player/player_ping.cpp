@@ -1,6 +1,6 @@
 #include "player/player_ping.h"
 
-#include "core/game_manager.h"
+#include "core/mission/game_manager.h"
 #include "player/player_controller.h"
 
 namespace ww {

@@ -2,7 +2,7 @@
 
 #include "core/events.h"
 #include "core/extention_methods.h"
-#include "core/game_manager.h"
+#include "core/mission/game_manager.h"
 #include "core/observer.h"
 #include "player/player_controller.h"
 #include "stage/cosmetic.h"

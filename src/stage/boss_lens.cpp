@@ -1,8 +1,8 @@
 #include "stage/boss_lens.h"
 
 #include "bosses/boss.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_shared_data.h"
 
 namespace ww {
 namespace {

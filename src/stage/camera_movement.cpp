@@ -1,7 +1,7 @@
 #include "stage/camera_movement.h"
 
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/enemy.h"
 #include "player/player_controller.h"
 #include "stage/cosmetic.h"

@@ -1,7 +1,7 @@
 #include "stage/dynamic_zoom.h"
 
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "player/player_controller.h"
 
 namespace ww {

@@ -1,10 +1,10 @@
 #include "stage/explosions.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "stage/cosmetic.h"
 #include "stage/explosion.h"
 #include "stage/gibs.h"

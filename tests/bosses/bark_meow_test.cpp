@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/boss_fight.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/laser.h"
 
 namespace ww {

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "core/game_manager.h"
 #include "core/globals.h"
 #include "core/physics_manager.h"
 #include "core/store_keys.h"

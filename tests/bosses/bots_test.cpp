@@ -6,7 +6,7 @@
 #include "bosses/bots/bot_controller.h"
 #include "bosses/bots/portal.h"
 #include "bosses/bots/tiny_bots.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/blade.h"
 #include "enemies/flyers/bug_bot.h"
 #include "enemies/surface/little_spiders.h"

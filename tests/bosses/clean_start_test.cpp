@@ -4,8 +4,8 @@
 
 #include "bosses/boss_fight.h"
 #include "core/audio_manager.h"
-#include "core/game_shared_data.h"
-#include "core/store_keys.h"
+#include "core/data/store_keys.h"
+#include "core/mission/game_shared_data.h"
 #include "mission_ui/menus/pause_menu.h"
 #include "mission_ui/widgets/custom_button.h"
 

@@ -3,7 +3,7 @@
 #include "bosses/boss_fight.h"
 #include "bosses/cuteus/cuteus_maximus.h"
 #include "bosses/cuteus/cuteus_ship.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/blade.h"
 #include "enemies/attacks/lightning_attack.h"
 #include "player/bullet.h"

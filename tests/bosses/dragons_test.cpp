@@ -3,7 +3,7 @@
 #include "bosses/boss_fight.h"
 #include "bosses/dragons/dragon.h"
 #include "bosses/dragons/dragon_manager.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/health_bar.h"
 #include "enemies/surface/boundary_spiders.h"
 #include "player/bullet.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bosses/boss_fight.h"
-#include "core/game_shared_data.h"
-#include "core/mission_manager.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/attacks/enemy_fire.h"
 
 namespace ww {

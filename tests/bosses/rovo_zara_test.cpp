@@ -5,7 +5,7 @@
 #include "bosses/boss_fight.h"
 #include "bosses/rovo_zara/jelly_fish.h"
 #include "bosses/rovo_zara/rovo_zara_states.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_fire.h"
 
 namespace ww {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "bosses/boss_fight.h"
+#include "core/data/store_keys.h"
 #include "core/events.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "core/observer.h"
-#include "core/store_keys.h"
 #include "enemies/enemy_fall.h"
 #include "player/bullet.h"
 

@@ -2,8 +2,8 @@
 
 #include "bosses/boss_entry.h"
 #include "bosses/boss_fight.h"
-#include "core/game_data.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
+#include "core/mission/game_shared_data.h"
 #include "mission_ui/hud/boss_hud.h"
 
 namespace ww {

@@ -4,7 +4,7 @@
 
 #include "bosses/boss_fight.h"
 #include "bosses/sugar_puff/minion_side_kick.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_missile.h"
 
 namespace ww {

@@ -2,7 +2,7 @@
 
 #include "bosses/boss_fight.h"
 #include "bosses/tomas/tomas_scratcher.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 
 namespace ww {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "bosses/boss_fight.h"
 #include "core/events.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "core/observer.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/laser.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio_manager.h"
-#include "core/store_keys.h"
+#include "core/data/store_keys.h"
 #include "support/test_game.h"
 
 namespace ww {

@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/events.h"
-#include "core/game_data.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/mission_manager.h"
+#include "core/mission/volcano_mission.h"
 #include "core/observer.h"
-#include "core/store_keys.h"
-#include "core/volcano_mission.h"
 #include "enemies/enemy.h"
 #include "mission_ui/ending/game_over_menu_manager.h"
 #include "mission_ui/ending/game_over_mobile.h"

@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/coin.h"
-#include "core/game_data.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
-#include "core/physics_manager.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/mission_manager.h"
+#include "core/mission/physics_manager.h"
+#include "core/pickups/coin.h"
 #include "enemies/enemy.h"
 #include "mission_ui/mission_rules.h"
 #include "player/player_controller.h"

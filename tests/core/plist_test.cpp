@@ -1,4 +1,4 @@
-#include "core/plist.h"
+#include "core/data/plist.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "core/game_data.h"
-#include "core/store_keys.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "support/test_game.h"
 
 namespace ww {

@@ -1,7 +1,7 @@
 #include "enemies/enemy_factory.h"
 
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/observer.h"
 #include "enemies/firing_range.h"
 #include "enemies/queue_kinds.h"

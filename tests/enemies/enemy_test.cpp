@@ -1,4 +1,4 @@
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "enemies/enemy_fall.h"
 #include "enemies/firing_range.h"
 #include "enemies/health_bar.h"

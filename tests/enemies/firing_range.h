@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/enemy.h"
 #include "player/player_controller.h"
 #include "support/test_game.h"

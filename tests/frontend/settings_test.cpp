@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "frontend/menu_game.h"
 
 namespace ww {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "frontend/common/pop_up.h"
 #include "frontend/common/skeleton_button.h"
 #include "frontend/menu_game.h"

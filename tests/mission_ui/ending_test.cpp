@@ -1,5 +1,5 @@
 #include "core/audio_manager.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "mission_ui/ending/game_over_desktop.h"
 #include "mission_ui/ending/game_over_menu_manager.h"
 #include "mission_ui/ending/side_kick_unlock_manager.h"

@@ -1,5 +1,5 @@
 #include "core/events.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "core/observer.h"
 #include "enemies/enemy.h"
 #include "mission_ui/hud/boss_hud.h"

@@ -1,5 +1,5 @@
 #include "core/audio_manager.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "mission_ui/menus/pause_menu.h"
 #include "mission_ui/menus/utility_menu.h"
 #include "mission_ui/screen_game.h"

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "core/game_data.h"
-#include "core/game_manager.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
+#include "core/mission/game_manager.h"
 #include "mission_ui/ending/game_over_mobile.h"
 #include "mission_ui/widgets/custom_button.h"
 #include "support/test_game.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/enemy.h"
 #include "stage/camera_movement.h"
 #include "stage/dynamic_zoom.h"

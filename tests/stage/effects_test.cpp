@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "scenery_fixture.h"
 #include "stage/blur_handler_custom.h"
 #include "stage/blur_stills.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "stage/background_controller.h"
 #include "support/test_game.h"
 

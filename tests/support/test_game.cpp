@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
-#include "core/physics_manager.h"
-#include "core/store_keys.h"
+#include "core/mission/mission_manager.h"
+#include "core/mission/physics_manager.h"
 #include "driving/shortcuts.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"

@@ -1,8 +1,8 @@
 #include "driving/shortcuts.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/mission_type.h"
+#include "core/mission/mission_type.h"
 
 namespace ww {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "app/build_info.h"
-#include "core/file_handler.h"
+#include "core/data/file_handler.h"
+#include "core/data/plist.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/plist.h"
-#include "core/store_keys.h"
 #include "engine/storage/save_file.h"
 
 namespace ww {

@@ -7,7 +7,7 @@
 
 #include "commands/commands.h"
 #include "commands/rig_sheet.h"
-#include "core/file_handler.h"
+#include "core/data/file_handler.h"
 
 namespace ww {
 namespace {

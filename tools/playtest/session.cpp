@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/game_data.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
-#include "core/store_keys.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/mission_manager.h"
 #include "driving/shortcuts.h"
 #include "enemies/enemy.h"
 #include "engine/platform/screenshot.h"

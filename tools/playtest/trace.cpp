@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "engine/scene/world.h"
 

@@ -1,8 +1,8 @@
 #include "bosses/bark_meow/bark_meow.h"
 
 #include "core/audio_manager.h"
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "enemies/attacks/enemy_effects.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/laser.h"

@@ -4,9 +4,9 @@
 #include "bosses/bots/portal.h"
 #include "bosses/bots/tiny_bots.h"
 #include "core/audio_manager.h"
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/steering.h"
 #include "player/player_controller.h"
 

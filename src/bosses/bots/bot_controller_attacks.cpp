@@ -1,8 +1,8 @@
 // What the swarm's formations shoot.
 
 #include "bosses/bots/bot_controller.h"
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/fireball.h"
 #include "enemies/enemy.h"

@@ -1,7 +1,7 @@
 #include "bosses/cuteus/cuteus_maximus.h"
 
 #include "core/audio_manager.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "player/bullet.h"
 #include "player/player_controller.h"
 

@@ -2,9 +2,9 @@
 
 #include "bosses/blade_rack.h"
 #include "bosses/cuteus/cuteus_maximus.h"
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_effects.h"
 #include "enemies/attacks/lightning_attack.h"
 #include "enemies/end_of_frame.h"

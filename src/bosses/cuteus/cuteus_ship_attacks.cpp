@@ -1,6 +1,6 @@
 #include "bosses/blade_rack.h"
 #include "bosses/cuteus/cuteus_ship.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/lightning_attack.h"
 #include "stage/bullet_child_effect.h"

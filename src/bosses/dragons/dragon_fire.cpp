@@ -3,8 +3,8 @@
 #include "bosses/dragons/dragon_fire.h"
 
 #include "bosses/dragons/dragon.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/fireball.h"
 #include "enemies/steering.h"
 #include "stage/bullet_child_effect.h"

@@ -2,7 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/events.h"
-#include "core/game_manager.h"
+#include "core/mission/game_manager.h"
 #include "core/observer.h"
 #include "enemies/steering.h"
 #include "player/player_controller.h"

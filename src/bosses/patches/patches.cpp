@@ -1,9 +1,9 @@
 #include "bosses/patches/patches.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/health_bar.h"
 #include "player/player_ping.h"

@@ -1,8 +1,8 @@
 #include "bosses/rovo_zara/jelly_fish.h"
 
 #include "core/audio_manager.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/steering.h"
 #include "player/player_controller.h"

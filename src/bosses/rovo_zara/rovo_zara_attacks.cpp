@@ -5,9 +5,9 @@
 #include "bosses/rovo_zara/rovo_zara.h"
 #include "bosses/rovo_zara/rovo_zara_states.h"
 #include "core/audio_manager.h"
-#include "core/game_shared_data.h"
+#include "core/data/plist.h"
 #include "core/globals.h"
-#include "core/plist.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "stage/bullet_child_effect.h"
 

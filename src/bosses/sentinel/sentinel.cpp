@@ -1,9 +1,9 @@
 #include "bosses/sentinel/sentinel.h"
 
 #include "core/audio_manager.h"
-#include "core/game_manager.h"
+#include "core/data/plist.h"
 #include "core/globals.h"
-#include "core/plist.h"
+#include "core/mission/game_manager.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/laser.h"
 #include "enemies/steering.h"

@@ -1,7 +1,7 @@
 #include "bosses/sentinel/sentinel.h"
-#include "core/game_shared_data.h"
+#include "core/data/plist.h"
 #include "core/globals.h"
-#include "core/plist.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/flyers/bug_bot.h"
 
 namespace ww {

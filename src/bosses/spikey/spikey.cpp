@@ -1,11 +1,11 @@
 #include "bosses/spikey/spikey.h"
 
 #include "core/audio_manager.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/globals.h"
 #include "core/observer.h"
-#include "core/store_keys.h"
 #include "enemies/attacks/enemy_effects.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/end_of_frame.h"

@@ -2,8 +2,8 @@
 
 #include "bosses/sugar_puff/minion_side_kick.h"
 #include "core/audio_manager.h"
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "enemies/attacks/enemy_effects.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/health_bar.h"

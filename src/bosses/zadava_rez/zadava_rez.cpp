@@ -1,9 +1,9 @@
 #include "bosses/zadava_rez/zadava_rez.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
-#include "core/game_manager.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/laser.h"
 #include "enemies/health_bar.h"

@@ -1,7 +1,7 @@
 #include "enemies/attacks/enemy_fire.h"
 
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/fireball.h"
 #include "player/player_controller.h"
 #include "stage/bullet_child_effect.h"

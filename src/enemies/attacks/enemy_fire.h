@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/pool.h"
+#include "core/mission/pool.h"
 #include "enemies/attacks/bomb.h"
 #include "enemies/attacks/homing_missile.h"
 #include "enemies/attacks/mine.h"

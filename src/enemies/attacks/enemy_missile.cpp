@@ -1,6 +1,6 @@
 #include "enemies/attacks/enemy_missile.h"
 
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_effects.h"
 #include "enemies/end_of_frame.h"
 #include "stage/explosions.h"

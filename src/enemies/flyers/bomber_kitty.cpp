@@ -1,7 +1,7 @@
 #include "enemies/flyers/bomber_kitty.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/health_bar.h"

@@ -1,8 +1,8 @@
 #include "enemies/flyers/bug_bot.h"
 
 #include "core/audio_manager.h"
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/observer.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/laser.h"

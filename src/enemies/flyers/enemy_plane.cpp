@@ -1,6 +1,6 @@
 #include "enemies/flyers/enemy_plane.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/wind_up.h"

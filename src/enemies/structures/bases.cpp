@@ -1,7 +1,7 @@
 #include "enemies/structures/bases.h"
 
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/attacks/enemy_effects.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/structures/control_tower.h"

@@ -1,7 +1,7 @@
 #include "enemies/structures/control_tower.h"
 
-#include "core/game_data.h"
-#include "core/mission_manager.h"
+#include "core/data/game_data.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/wind_up.h"
 #include "enemies/steering.h"

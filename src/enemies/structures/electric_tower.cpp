@@ -1,8 +1,8 @@
 #include "enemies/structures/electric_tower.h"
 
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/thunder_attack.h"
 #include "enemies/attacks/wind_up.h"

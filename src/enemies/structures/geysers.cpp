@@ -1,7 +1,7 @@
 #include "enemies/structures/geysers.h"
 
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/steering.h"
 #include "player/player_controller.h"

@@ -1,9 +1,9 @@
 #include "enemies/structures/laser_tower.h"
 
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "core/observer.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/health_bar.h"

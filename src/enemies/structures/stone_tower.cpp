@@ -1,9 +1,9 @@
 #include "enemies/structures/stone_tower.h"
 
 #include "core/audio_manager.h"
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/thunder_attack.h"
 #include "enemies/health_bar.h"

@@ -1,7 +1,7 @@
 #include "enemies/structures/tower.h"
 
 #include "core/audio_manager.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/attacks/enemy_effects.h"
 
 namespace ww {

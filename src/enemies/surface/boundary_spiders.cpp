@@ -1,7 +1,7 @@
 #include "enemies/surface/boundary_spiders.h"
 
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/wind_up.h"
 #include "enemies/health_bar.h"

@@ -1,8 +1,8 @@
 #include "enemies/surface/hollisk.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/attacks/wind_up.h"
 

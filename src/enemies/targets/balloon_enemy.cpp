@@ -1,7 +1,7 @@
 #include "enemies/targets/balloon_enemy.h"
 
-#include "core/game_data.h"
-#include "core/mission_manager.h"
+#include "core/data/game_data.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/steering.h"
 

@@ -1,9 +1,9 @@
 #include "enemies/targets/cages.h"
 
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "core/observer.h"
 #include "enemies/structures/generator.h"
 #include "enemies/structures/turrets.h"

@@ -1,8 +1,8 @@
 #include "enemies/targets/civilian.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
-#include "core/mission_manager.h"
+#include "core/data/game_data.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/targets/rescue_timer.h"
 #include "player/player_ping.h"
 

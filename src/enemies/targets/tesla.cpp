@@ -1,10 +1,10 @@
 #include "enemies/targets/tesla.h"
 
-#include "core/coin.h"
-#include "core/game_data.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/mission_manager.h"
+#include "core/pickups/coin.h"
 #include "enemies/structures/tower.h"
 #include "stage/explosions.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/layout_fitters.h"
 #include "core/observer.h"
 #include "frontend/common/menu_support.h"

@@ -1,7 +1,7 @@
 #include "frontend/map/map_menu_mobile_controller.h"
 
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/globals.h"
 #include "core/observer.h"
 #include "frontend/common/menu_support.h"

@@ -1,7 +1,7 @@
 #include "frontend/map/mission_button_controller.h"
 
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "frontend/map/map_layout.h"
 
 namespace ww {

@@ -1,8 +1,8 @@
 #include "frontend/map/mission_panel.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/map/mission_picture.h"
 #include "mission_ui/widgets/kit.h"

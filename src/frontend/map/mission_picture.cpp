@@ -1,7 +1,7 @@
 #include "frontend/map/mission_picture.h"
 
-#include "core/game_data.h"
-#include "core/mission_type.h"
+#include "core/data/game_data.h"
+#include "core/mission/mission_type.h"
 #include "mission_ui/dialogue/portraits.h"
 #include "stage/scenery/background_collection.h"
 

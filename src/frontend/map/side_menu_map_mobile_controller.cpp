@@ -1,8 +1,8 @@
 #include "frontend/map/side_menu_map_mobile_controller.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/pop_up.h"
 #include "mission_ui/widgets/kit.h"

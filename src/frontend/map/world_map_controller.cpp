@@ -1,11 +1,11 @@
 #include "frontend/map/world_map_controller.h"
 
 #include "core/audio_manager.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/globals.h"
 #include "core/observer.h"
-#include "core/store_keys.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/map/map_menu_mobile_controller.h"
 #include "frontend/map/map_trail_controller.h"

@@ -1,4 +1,4 @@
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/map/map_layout.h"

@@ -1,10 +1,10 @@
 #include "frontend/map/world_scroll_layer_controller.h"
 
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/globals.h"
 #include "core/observer.h"
-#include "core/store_keys.h"
 #include "frontend/map/swipe_scroller_world_space.h"
 
 namespace ww {

@@ -1,6 +1,6 @@
 #include "frontend/settings/main_settings_menu.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/settings/settings_accessiblity_menu.h"

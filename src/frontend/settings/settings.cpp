@@ -1,7 +1,7 @@
 #include "frontend/settings/settings.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "frontend/common/pop_up.h"
 
 namespace ww {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 
 namespace ww {
 

@@ -1,6 +1,6 @@
 #include "frontend/settings/settings_accessiblity_menu.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/pop_up.h"
 #include "frontend/settings/settings.h"

@@ -1,7 +1,7 @@
 #include "frontend/settings/settings_general_menu.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/pop_up.h"
 #include "frontend/settings/languages_menu.h"

@@ -1,6 +1,6 @@
 #include "frontend/settings/settings_tab.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "frontend/common/menu_support.h"
 #include "mission_ui/widgets/kit.h"
 

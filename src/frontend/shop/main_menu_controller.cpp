@@ -1,6 +1,6 @@
 #include "frontend/shop/main_menu_controller.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/navigation_button.h"

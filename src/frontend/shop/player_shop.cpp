@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "frontend/common/menu_support.h"
 #include "player/bullet.h"
 #include "player/weapons/gun_effects.h"

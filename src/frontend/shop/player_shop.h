@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/enums.h"
-#include "core/pool.h"
+#include "core/mission/pool.h"
 #include "engine/engine.h"
 #include "player/weapons/proton_orbit.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/pop_up.h"
 #include "frontend/shop/shop.h"

@@ -1,7 +1,7 @@
 #include "frontend/shop/shop.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/navigation_button.h"

@@ -1,7 +1,7 @@
 #include "frontend/shop/shop_button.h"
 
-#include "core/game_data.h"
-#include "core/store_keys.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/navigation_button.h"
 #include "frontend/shop/main_menu_controller.h"

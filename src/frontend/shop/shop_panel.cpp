@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/navigation_button.h"
 #include "frontend/shop/player_shop.h"

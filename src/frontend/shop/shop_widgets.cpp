@@ -1,6 +1,6 @@
 #include "frontend/shop/shop_widgets.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/navigation_button.h"
 #include "frontend/shop/main_menu_controller.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/navigation_button.h"
 #include "frontend/common/pop_up.h"

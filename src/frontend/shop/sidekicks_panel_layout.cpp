@@ -1,4 +1,4 @@
-#include "core/store_keys.h"
+#include "core/data/store_keys.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/navigation_button.h"
 #include "frontend/shop/main_menu_controller.h"

@@ -1,9 +1,9 @@
 #include "frontend/title/main_menu.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/settings/settings.h"
 #include "frontend/title/options_menu.h"

@@ -1,6 +1,6 @@
 #include <charconv>
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "core/small_behaviours.h"
 #include "frontend/common/menu_support.h"

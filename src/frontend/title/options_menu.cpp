@@ -1,8 +1,8 @@
 #include "frontend/title/options_menu.h"
 
 #include "core/audio_manager.h"
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/observer.h"
 #include "frontend/common/menu_support.h"
 #include "frontend/common/pop_up.h"

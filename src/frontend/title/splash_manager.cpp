@@ -1,6 +1,6 @@
 #include "frontend/title/splash_manager.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "frontend/settings/settings.h"
 
 namespace ww {

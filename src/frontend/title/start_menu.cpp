@@ -1,7 +1,7 @@
 #include "frontend/title/start_menu.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "frontend/common/menu_support.h"
 #include "mission_ui/widgets/kit.h"
 

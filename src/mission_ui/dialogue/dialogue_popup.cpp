@@ -1,10 +1,10 @@
 #include "mission_ui/dialogue/dialogue_popup.h"
 
 #include "core/audio_manager.h"
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "core/observer.h"
 #include "mission_ui/dialogue/dialogue.h"
 #include "mission_ui/dialogue/portraits.h"

@@ -1,10 +1,10 @@
 #include "mission_ui/ending/game_over_desktop.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
-#include "core/store_keys.h"
+#include "core/mission/mission_manager.h"
 #include "mission_ui/dialogue/portraits.h"
 #include "mission_ui/ending/side_kick_unlock_manager.h"
 #include "mission_ui/ending/unlock_manager.h"

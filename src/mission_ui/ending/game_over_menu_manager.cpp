@@ -1,10 +1,10 @@
 #include "mission_ui/ending/game_over_menu_manager.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/enemy.h"
 #include "mission_ui/ending/game_over_desktop.h"
 #include "mission_ui/ending/game_over_mobile.h"

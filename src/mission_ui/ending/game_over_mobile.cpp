@@ -1,9 +1,9 @@
 #include "mission_ui/ending/game_over_mobile.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "mission_ui/ending/side_kick_unlock_manager.h"
 #include "mission_ui/ending/unlock_manager.h"
 #include "mission_ui/ending/xp_bar.h"

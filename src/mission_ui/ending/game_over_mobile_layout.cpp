@@ -1,4 +1,4 @@
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "mission_ui/dialogue/portraits.h"
 #include "mission_ui/ending/game_over_mobile.h"

@@ -1,9 +1,9 @@
 #include "mission_ui/ending/side_kick_unlock_manager.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
-#include "core/mission_manager.h"
-#include "core/store_keys.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
+#include "core/mission/mission_manager.h"
 #include "mission_ui/mission_rules.h"
 #include "mission_ui/widgets/kit.h"
 

@@ -1,8 +1,8 @@
 #include "mission_ui/ending/unlock_manager.h"
 
 #include "core/audio_manager.h"
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/observer.h"
 #include "mission_ui/widgets/kit.h"
 

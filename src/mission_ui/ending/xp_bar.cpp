@@ -1,6 +1,6 @@
 #include "mission_ui/ending/xp_bar.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "mission_ui/widgets/kit.h"
 
 namespace ww {

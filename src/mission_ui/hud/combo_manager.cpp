@@ -2,7 +2,7 @@
 
 #include "core/events.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "core/observer.h"
 #include "mission_ui/hud/player_hud.h"
 

@@ -1,7 +1,7 @@
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "mission_ui/hud/player_hud.h"
 #include "mission_ui/mission_rules.h"
 

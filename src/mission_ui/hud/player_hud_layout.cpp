@@ -1,4 +1,4 @@
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "mission_ui/dialogue/portraits.h"
 #include "mission_ui/hud/combo_manager.h"
 #include "mission_ui/hud/dash_prompt.h"

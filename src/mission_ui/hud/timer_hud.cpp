@@ -1,7 +1,7 @@
 #include "mission_ui/hud/timer_hud.h"
 
 #include "core/events.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "core/observer.h"
 #include "mission_ui/widgets/kit.h"
 #include "player/player_controller.h"

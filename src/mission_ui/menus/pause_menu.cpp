@@ -1,9 +1,9 @@
 #include "mission_ui/menus/pause_menu.h"
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "mission_ui/mission_rules.h"
 #include "mission_ui/widgets/kit.h"
 

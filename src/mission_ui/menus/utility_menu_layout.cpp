@@ -1,4 +1,4 @@
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "mission_ui/dialogue/portraits.h"
 #include "mission_ui/menus/utility_menu.h"
 #include "mission_ui/widgets/kit.h"

@@ -1,10 +1,10 @@
 #include "mission_ui/tutorial/controls_tutorial_manager.h"
 
 #include "bosses/boss_factory.h"
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "core/observer.h"
 #include "mission_ui/tutorial/tutorial_dialogue.h"
 #include "mission_ui/widgets/kit.h"

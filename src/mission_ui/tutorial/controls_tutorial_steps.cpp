@@ -1,7 +1,7 @@
 #include "core/audio_manager.h"
 #include "core/events.h"
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "core/observer.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"

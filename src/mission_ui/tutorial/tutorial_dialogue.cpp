@@ -1,6 +1,6 @@
 #include "mission_ui/tutorial/tutorial_dialogue.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "mission_ui/dialogue/portraits.h"
 #include "mission_ui/widgets/kit.h"

@@ -1,6 +1,6 @@
 #include "player/input/floating_joystick.h"
 
-#include "core/store_keys.h"
+#include "core/data/store_keys.h"
 
 namespace ww {
 namespace {

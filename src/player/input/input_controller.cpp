@@ -1,7 +1,7 @@
 #include "player/input/input_controller.h"
 
+#include "core/data/game_data.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/globals.h"
 #include "core/observer.h"
 #include "mission_ui/widgets/theme.h"

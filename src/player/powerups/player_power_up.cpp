@@ -3,10 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "core/game_data.h"
-#include "core/game_manager.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
+#include "core/mission/game_manager.h"
 #include "player/player_controller.h"
 #include "player/sidekicks/sidekick.h"
 #include "player/weapons/gun_effects.h"

@@ -1,8 +1,8 @@
 #include <array>
 
 #include "core/audio_manager.h"
-#include "core/game_data.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
+#include "core/mission/game_shared_data.h"
 #include "player/player_controller.h"
 #include "player/powerups/player_power_up.h"
 #include "player/weapons/gun_effects.h"

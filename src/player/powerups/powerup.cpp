@@ -2,8 +2,8 @@
 
 #include "core/audio_manager.h"
 #include "core/extention_methods.h"
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "player/player_controller.h"
 #include "player/player_ping.h"
 #include "player/powerups/player_power_up.h"

@@ -1,9 +1,9 @@
 #include "player/sidekicks/catnobi_sidekick.h"
 
 #include "core/audio_manager.h"
-#include "core/game_shared_data.h"
+#include "core/data/plist.h"
 #include "core/globals.h"
-#include "core/plist.h"
+#include "core/mission/game_shared_data.h"
 #include "player/player_controller.h"
 #include "player/weapons/player_shot.h"
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "player/player_controller.h"
 #include "player/sidekicks/catnobi_sidekick.h"
 #include "player/sidekicks/mechanic.h"

@@ -2,8 +2,8 @@
 
 #include <ranges>
 
-#include "core/game_shared_data.h"
-#include "core/physics_manager.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/physics_manager.h"
 #include "enemies/enemy.h"
 #include "player/player_controller.h"
 

@@ -1,7 +1,7 @@
 #include "player/weapons/player_missile.h"
 
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_shared_data.h"
 #include "stage/explosions.h"
 
 namespace ww {

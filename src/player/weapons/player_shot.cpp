@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/game_data.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
+#include "core/mission/game_shared_data.h"
 #include "player/player_controller.h"
 #include "stage/bullet_child_effect.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/pool.h"
+#include "core/mission/pool.h"
 #include "engine/engine.h"
 #include "player/bullet.h"
 

@@ -1,7 +1,7 @@
 #include "player/weapons/proton_orbit.h"
 
 #include "core/audio_manager.h"
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 #include "player/weapons/gun_effects.h"
 #include "player/weapons/player_shot.h"
 

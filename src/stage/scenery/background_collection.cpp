@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/plist.h"
+#include "core/data/plist.h"
 #include "stage/scenery/scenery_layout.h"
 
 namespace ww {

@@ -1,6 +1,6 @@
 // What single backgrounds add: glows, the moon, statues and the waterfall.
+#include "core/data/game_data.h"
 #include "core/extention_methods.h"
-#include "core/game_data.h"
 #include "player/player_controller.h"
 #include "stage/background_controller.h"
 #include "stage/scenery/kat_star.h"

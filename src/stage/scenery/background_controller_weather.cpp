@@ -1,7 +1,7 @@
 // Rain, lightning, smoke, fire and shafts of light.
 #include "core/audio_manager.h"
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "stage/background_controller.h"
 #include "stage/cosmetic.h"
 #include "stage/scenery/prop_object.h"

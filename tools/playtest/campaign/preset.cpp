@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "core/game_data.h"
-#include "core/store_keys.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 
 namespace ww {
 namespace {

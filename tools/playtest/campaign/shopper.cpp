@@ -1,7 +1,7 @@
 #include "campaign/shopper.h"
 
-#include "core/game_data.h"
-#include "core/store_keys.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "frontend/shop/shop.h"
 #include "frontend/shop/shop_button.h"
 #include "pilot/menus.h"

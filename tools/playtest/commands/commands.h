@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/file_handler.h"
+#include "core/data/file_handler.h"
 #include "session.h"
 
 // The tool's commands. Those that play throw `Stuck` when they cannot go on.

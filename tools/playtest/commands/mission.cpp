@@ -1,7 +1,7 @@
 #include "commands/commands.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 #include "pilot/sortie.h"
 
 namespace ww {

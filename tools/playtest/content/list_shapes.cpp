@@ -1,7 +1,7 @@
 #include <span>
 
 #include "content/findings.h"
-#include "core/plist.h"
+#include "core/data/plist.h"
 
 namespace ww {
 namespace {

@@ -1,9 +1,9 @@
 #include <set>
 
 #include "content/findings.h"
-#include "core/game_data.h"
-#include "core/mission_type.h"
-#include "core/store_keys.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
+#include "core/mission/mission_type.h"
 #include "enemies/queue_kinds.h"
 #include "mission_ui/mission_rules.h"
 

@@ -1,6 +1,6 @@
 #include "monkey/paws.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 
 namespace ww {
 namespace {

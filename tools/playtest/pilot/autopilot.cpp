@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
-#include "core/store_keys.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/enemy.h"
 #include "player/player_controller.h"
 #include "player/player_movement.h"

@@ -1,7 +1,7 @@
 #include "pilot/hands.h"
 
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "mission_ui/menus/pause_menu.h"
 #include "player/input/input_controller.h"
 #include "player/player_controller.h"

@@ -1,9 +1,9 @@
 #include "pilot/sortie.h"
 
-#include "core/game_data.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/enemy.h"
 #include "mission_ui/dialogue/dialogue.h"
 #include "mission_ui/ending/game_over_menu_manager.h"

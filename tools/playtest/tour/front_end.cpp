@@ -1,6 +1,6 @@
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
 #include "frontend/map/side_menu_controller.h"
 #include "frontend/map/side_menu_map_mobile_controller.h"
 #include "frontend/settings/languages_menu.h"

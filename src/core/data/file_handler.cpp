@@ -1,11 +1,11 @@
-#include "core/file_handler.h"
+#include "core/data/file_handler.h"
 
 #include <algorithm>
 #include <span>
 
+#include "core/data/plist.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/plist.h"
-#include "core/store_keys.h"
 #include "engine/engine.h"
 
 namespace ww {

@@ -1,4 +1,4 @@
-#include "core/heart.h"
+#include "core/pickups/heart.h"
 
 namespace ww {
 namespace {

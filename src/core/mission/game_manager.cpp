@@ -1,16 +1,16 @@
 // The director from the creation of the scene to the first frame of play.
 
-#include "core/game_manager.h"
+#include "core/mission/game_manager.h"
 
 #include "bosses/boss_factory.h"
 #include "core/audio_manager.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/events.h"
-#include "core/game_data.h"
 #include "core/globals.h"
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
+#include "core/mission/volcano_mission.h"
 #include "core/observer.h"
-#include "core/store_keys.h"
-#include "core/volcano_mission.h"
 #include "enemies/enemy_factory.h"
 #include "mission_ui/dialogue/dialogue_popup.h"
 #include "mission_ui/hud/player_hud.h"

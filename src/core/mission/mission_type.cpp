@@ -1,6 +1,6 @@
-#include "core/mission_type.h"
+#include "core/mission/mission_type.h"
 
-#include "core/plist.h"
+#include "core/data/plist.h"
 
 namespace ww {
 namespace {

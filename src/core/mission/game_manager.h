@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/enums.h"
-#include "core/templates.h"
+#include "core/mission/templates.h"
 #include "core/time_manager.h"
 #include "engine/engine.h"
 

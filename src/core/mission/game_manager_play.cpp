@@ -1,10 +1,10 @@
 // What the director does and offers while a mission runs.
 
-#include "core/game_data.h"
-#include "core/game_manager.h"
-#include "core/game_shared_data.h"
+#include "core/data/game_data.h"
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/store_keys.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/enemy_factory.h"
 #include "enemies/flyers/bug_bot.h"
 #include "mission_ui/hud/player_hud.h"

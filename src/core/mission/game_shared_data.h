@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/pool.h"
+#include "core/mission/pool.h"
 #include "engine/engine.h"
 
 namespace ww {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager.h"
-#include "core/mission_type.h"
+#include "core/mission/game_manager.h"
+#include "core/mission/mission_type.h"
 #include "engine/engine.h"
 
 namespace ww {

@@ -1,13 +1,13 @@
 // What each type of mission puts on the battlefield.
 
+#include "core/data/game_data.h"
 #include "core/events.h"
 #include "core/extention_methods.h"
-#include "core/game_data.h"
 #include "core/globals.h"
-#include "core/location_event.h"
-#include "core/mission_manager.h"
+#include "core/mission/location_event.h"
+#include "core/mission/mission_manager.h"
+#include "core/mission/pool.h"
 #include "core/observer.h"
-#include "core/pool.h"
 #include "enemies/enemy_factory.h"
 #include "enemies/structures/control_tower.h"
 #include "enemies/structures/electric_tower.h"

@@ -1,8 +1,8 @@
-#include "core/pickup.h"
+#include "core/pickups/pickup.h"
 
 #include "core/audio_manager.h"
-#include "core/game_manager.h"
 #include "core/globals.h"
+#include "core/mission/game_manager.h"
 #include "player/player_controller.h"
 
 namespace ww {

@@ -1,7 +1,7 @@
-#include "core/volcano_mission.h"
+#include "core/mission/volcano_mission.h"
 
-#include "core/game_shared_data.h"
-#include "core/mission_manager.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "player/bullet.h"
 #include "player/player_controller.h"

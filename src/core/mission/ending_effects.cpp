@@ -1,4 +1,4 @@
-#include "core/ending_effects.h"
+#include "core/mission/ending_effects.h"
 
 #include "mission_ui/mission_interface.h"
 

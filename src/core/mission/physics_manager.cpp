@@ -1,9 +1,9 @@
 // The player's shots, and damage to everything at once.
 
-#include "core/physics_manager.h"
+#include "core/mission/physics_manager.h"
 
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_missile.h"
 #include "enemies/enemy.h"
 #include "player/bullet.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/file_handler.h"
-#include "core/plist.h"
+#include "core/data/file_handler.h"
+#include "core/data/plist.h"
 #include "engine/engine.h"
 
 namespace ww {

@@ -1,10 +1,10 @@
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 
 #include <span>
 
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/mission_type.h"
-#include "core/store_keys.h"
+#include "core/mission/mission_type.h"
 
 namespace ww {
 namespace {

@@ -1,7 +1,7 @@
-#include "core/coin.h"
+#include "core/pickups/coin.h"
 
-#include "core/game_shared_data.h"
 #include "core/globals.h"
+#include "core/mission/game_shared_data.h"
 #include "core/small_behaviours.h"
 
 namespace ww {

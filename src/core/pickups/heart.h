@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pickup.h"
+#include "core/pickups/pickup.h"
 
 namespace ww {
 

@@ -1,7 +1,7 @@
-#include "core/game_shared_data.h"
+#include "core/mission/game_shared_data.h"
 
-#include "core/coin.h"
-#include "core/game_data.h"
+#include "core/data/game_data.h"
+#include "core/pickups/coin.h"
 #include "enemies/attacks/bomb.h"
 #include "enemies/attacks/homing_missile.h"
 #include "enemies/attacks/mine.h"

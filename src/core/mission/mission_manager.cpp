@@ -1,6 +1,6 @@
-#include "core/mission_manager.h"
+#include "core/mission/mission_manager.h"
 
-#include "core/game_data.h"
+#include "core/data/game_data.h"
 #include "core/globals.h"
 #include "mission_ui/hud/player_hud.h"
 #include "player/player_controller.h"

@@ -1,8 +1,8 @@
 // The checks that run on one frame in five, and the aim point.
 
-#include "core/game_shared_data.h"
 #include "core/globals.h"
-#include "core/physics_manager.h"
+#include "core/mission/game_shared_data.h"
+#include "core/mission/physics_manager.h"
 #include "enemies/attacks/enemy_missile.h"
 #include "enemies/enemy.h"
 #include "player/bullet.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/game_manager.h"
+#include "core/mission/game_manager.h"
 #include "engine/engine.h"
 #include "stage/explosion_type.h"
 

@@ -1,6 +1,6 @@
-#include "core/location_event.h"
+#include "core/mission/location_event.h"
 
-#include "core/game_manager.h"
+#include "core/mission/game_manager.h"
 #include "core/observer.h"
 #include "player/player_controller.h"
 #include "player/player_ping.h"
