@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "core/data/store_keys.h"
 #include "core/globals.h"
-#include "core/physics_manager.h"
-#include "core/store_keys.h"
+#include "core/mission/physics_manager.h"
 #include "enemies/enemy.h"
 #include "mission_ui/dialogue/dialogue.h"
 #include "mission_ui/ending/game_over_mobile.h"
