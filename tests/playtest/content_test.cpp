@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/build_info.h"
+#include "engine/base/log.h"
 #include "playtest/run.h"
 
 namespace ww {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
 #include "playtest/run.h"
 
 namespace ww {

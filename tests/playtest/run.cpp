@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/build_info.h"
+#include "engine/base/log.h"
 
 namespace ww {
 

@@ -6,7 +6,7 @@
 namespace ww {
 namespace {
 
-constexpr float kPlaneScale = 27;
+constexpr float kPreviewScale = 27;
 constexpr float kRaiderScale = 20;
 constexpr float kCardSpacing = 250;
 constexpr float kRaysSpeed = 2.0f / 3;
@@ -111,7 +111,7 @@ UtilityMenu& UtilityMenu::Create(ObjectRef canvas) {
           .At({0, 4})
           .As(menu.noChoiceContainer)
           .Children({
-              Onlooker("hero_plane", "flying1").At({-250, 10}).Scale(kPlaneScale),
+              Onlooker("hero_plane", "flying1").At({-250, 10}).Scale(kPreviewScale),
               Onlooker("enemy_plane", "idle").At({256, 20}).Scale({-kRaiderScale, kRaiderScale}),
               Box("Medallion").At({0, 56}).Size({168, 168}).Image("kit/medallion"),
               mentor,
