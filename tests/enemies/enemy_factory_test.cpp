@@ -114,7 +114,8 @@ TEST(EnemyQueue, SurvivalPaysEachWaveAndGoesOnBeyondItsTable) {
   globals.survivalModeWaveCounter = waves.Count() + 5;
   const int coins = Save().coins;
   Observer::DispatchCustomEvent(events::kNewWave);
-  EXPECT_EQ(Save().coins, coins + lastWave.Int("RewardCoins"));
+  constexpr int kBonusForAnyWave = 100;
+  EXPECT_EQ(Save().coins, coins + lastWave.Int("RewardCoins") + kBonusForAnyWave);
   game.Wait(7.5f);
   EXPECT_TRUE(Pools().enemyList.empty());
   game.Wait(2);

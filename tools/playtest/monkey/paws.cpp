@@ -36,7 +36,9 @@ void Paws::Act(Mood mood) {
 
 void Paws::LetGo() {
   touching = {};
-  GetInput().Post(FocusLostEvent{});
+  // Named, since GCC 12 takes an empty temporary for an uninitialised one.
+  static const InputEvent kFocusLost = FocusLostEvent{};
+  GetInput().Post(kFocusLost);
 }
 
 Key Paws::AnyKey() {
