@@ -3,7 +3,6 @@
 #include <bit>
 #include <chrono>
 #include <cstdlib>
-#include <numeric>
 
 #include <nlohmann/json.hpp>
 
@@ -31,16 +30,6 @@ float Timed(const Work& work) {
 }
 
 double Rounded(double value) { return std::round(value * 100) / 100; }
-
-double Mean(const std::vector<float>& samples) {
-  return Rounded(std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size()));
-}
-
-double Percentile99(std::vector<float> samples) {
-  const auto rank = samples.begin() + std::ssize(samples) * 99 / 100;
-  std::ranges::nth_element(samples, rank);
-  return Rounded(*rank);
-}
 
 /// FNV-1a, a word at a time.
 class Hash {
@@ -109,23 +98,26 @@ void Session::Launch() {
 
 void Session::Step(int count) {
   for (int step = 0; step < count; ++step) {
-    stepMicroseconds.push_back(Timed<std::micro>([this] { game->world.Step(); }));
+    const float microseconds = Timed<std::micro>([this] { game->world.Step(); });
     ++steps;
-    Measure();
+    Measure(microseconds);
   }
 }
 
-void Session::Measure() {
+void Session::Measure(float stepTime) {
+  stepMicroseconds.Add(stepTime);
   if (GameManager::instance) {
     recentLowestHealth = std::min(recentLowestHealth, Clamp01(Fraction(Plane().stats.health, Plane().stats.maxHealth)));
     lowestHealth = std::min(lowestHealth, recentLowestHealth);
   }
   DrawStats drawn;
+  float drawTime = 0;
   if (options.draw) {
-    drawMilliseconds.push_back(Timed<std::milli>([&] { drawn = DrawOffscreen(game->world); }));
+    drawTime = Timed<std::milli>([&] { drawn = DrawOffscreen(game->world); });
+    drawMilliseconds.Add(drawTime);
     mostDrawCalls = std::max(mostDrawCalls, drawn.drawCalls);
   }
-  if (trace) trace->Add(stepMicroseconds.back(), options.draw ? drawMilliseconds.back() : 0, drawn);
+  if (trace) trace->Add(stepTime, drawTime, drawn);
   const int stepsBetweenShots = static_cast<int>(options.every * kStepsPerSecond);
   if (stepsBetweenShots > 0 && steps % stepsBetweenShots == 0) Shoot(Format("{:06.1f}", Seconds()));
 }
@@ -185,13 +177,13 @@ int Session::Report(Result result) const {
   if (steps > 0) {
     report["seconds"] = Rounded(Seconds());
     report["lowest_health"] = Rounded(lowestHealth);
-    report["step_us_mean"] = Mean(stepMicroseconds);
-    report["step_us_p99"] = Percentile99(stepMicroseconds);
+    report["step_us_mean"] = Rounded(stepMicroseconds.Mean());
+    report["step_us_p99"] = Rounded(stepMicroseconds.Percentile99());
     report["digest"] = Format("{:016x}", Digest());
   }
-  if (!drawMilliseconds.empty()) {
-    report["draw_ms_mean"] = Mean(drawMilliseconds);
-    report["draw_ms_p99"] = Percentile99(drawMilliseconds);
+  if (!drawMilliseconds.IsEmpty()) {
+    report["draw_ms_mean"] = Rounded(drawMilliseconds.Mean());
+    report["draw_ms_p99"] = Rounded(drawMilliseconds.Percentile99());
     report["draw_calls_max"] = mostDrawCalls;
   }
   fmt::print("{}\n", report.dump());

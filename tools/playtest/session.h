@@ -10,6 +10,7 @@
 #include "driving/search.h"
 #include "engine/audio/audio_device.h"
 #include "options.h"
+#include "tally.h"
 #include "trace.h"
 
 namespace ww {
@@ -58,7 +59,7 @@ class Session {
  private:
   void Close();
   void Open();
-  void Measure();
+  void Measure(float stepTime);
   std::uint64_t Digest() const;
   std::vector<std::string> AllMisses() const;
 
@@ -71,8 +72,8 @@ class Session {
   int steps = 0;
   float lowestHealth = 1;
   float recentLowestHealth = 1;
-  std::vector<float> stepMicroseconds;
-  std::vector<float> drawMilliseconds;
+  Tally stepMicroseconds;
+  Tally drawMilliseconds;
   int mostDrawCalls = 0;
 };
 

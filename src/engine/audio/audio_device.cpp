@@ -1,9 +1,13 @@
 #include "engine/audio/audio_device.h"
 
+#include <bit>
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "engine/base/log.h"
+#include "engine/base/mapped_file.h"
 #include "engine/base/math.h"
 #include "engine/scene/services.h"
 
@@ -13,32 +17,46 @@ namespace {
 /// 12 ms.
 constexpr int kBufferFrames = 512;
 
-[[noreturn]] void FailToRead(const AudioClip& clip) { throw DataError(Format("{}: {}", clip.path, SDL_GetError())); }
+/// As the baker writes it, with the samples straight after.
+struct WavHeader {
+  bool SuitsMixer() const {
+    return channels == 1 && sampleRate == Mixer::kSampleRate && sampleBits == 16 &&
+           std::string_view(dataTag, sizeof dataTag) == "data";
+  }
+
+  char opening[22];
+  std::uint16_t channels;
+  std::uint32_t sampleRate;
+  std::uint32_t bytesPerSecond;
+  std::uint16_t bytesPerFrame;
+  std::uint16_t sampleBits;
+  char dataTag[4];
+  std::uint32_t sampleBytes;
+};
+static_assert(sizeof(WavHeader) == 44 && std::endian::native == std::endian::little);
 
 }  // namespace
 
-/// Effects are baked in the mixer's own format, so that loading one is no more than reading it.
+/// Effects are baked in the mixer's own format, so it plays them from the file: the longest starts as soon as any.
 struct AudioDevice::Effect {
-  explicit Effect(const AudioClip& clip) {
-    SDL_AudioSpec format;
-    Uint8* start = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV(clip.path.c_str(), &format, &start, &size)) FailToRead(clip);
-    bytes.reset(start);
-    if (format.freq != Mixer::kSampleRate || format.format != AUDIO_S16SYS || format.channels != 1) {
-      throw DataError(Format("{}: is not 16-bit mono at {} Hz", clip.path, Mixer::kSampleRate));
+  explicit Effect(const AudioClip& clip) : file(clip.path) {
+    WavHeader header{};
+    if (file.Bytes().size() >= sizeof header) std::memcpy(&header, file.Bytes().data(), sizeof header);
+    if (!header.SuitsMixer() || header.sampleBytes > file.Bytes().size() - sizeof header) {
+      throw DataError(Format("{}: is not whole, or not 16-bit mono at {} Hz", clip.path, Mixer::kSampleRate));
     }
-    samples = {reinterpret_cast<const std::int16_t*>(start), size / sizeof(std::int16_t)};
+    samples = {reinterpret_cast<const std::int16_t*>(file.Bytes().data() + sizeof header),
+               header.sampleBytes / sizeof(std::int16_t)};
   }
 
-  std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> bytes{nullptr, SDL_FreeWAV};
+  MappedFile file;
   std::span<const std::int16_t> samples;
 };
 
 struct AudioDevice::Music {
   Music(const AudioClip& clip, const Mixer::Voice& voice, float fromSeconds)
       : voice(voice), stream(Mix_LoadMUS(clip.path.c_str()), Mix_FreeMusic) {
-    if (!stream) FailToRead(clip);
+    if (!stream) throw DataError(Format("{}: {}", clip.path, SDL_GetError()));
     SetGain(voice.ownerGain);
     Mix_FadeInMusicPos(stream.get(), voice.loops ? -1 : 1, fromSeconds > 0 ? kResumeMilliseconds : 0, fromSeconds);
   }

@@ -38,7 +38,7 @@ class AudioDevice {
   std::span<const std::int16_t> SamplesOf(const AudioClip& clip);
   void DropSilentEffects();
 
-  /// Each is read when it is first played in a scene.
+  /// Each is mapped when it is first played in a scene.
   std::map<const AudioClip*, std::unique_ptr<Effect>> effects;
   Lifeline scene;
   std::unique_ptr<Music> music;

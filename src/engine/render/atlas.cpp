@@ -1,7 +1,5 @@
 #include "engine/render/atlas.h"
 
-#include <limits>
-
 #include "engine/platform/step_clock.h"
 #include "engine/render/gl_objects.h"
 #include "engine/scene/services.h"
@@ -22,6 +20,8 @@ constexpr int kStaleAge = 300;
 constexpr int kFramesBetweenSweeps = 30;
 /// When there is none, these ages are tried in turn.
 constexpr int kPressingAges[] = {60, 2};
+/// A crowd that passes sooner than this, as a great explosion does, is not worth the pause of making another sheet.
+constexpr int kMostCrampedFrames = 180;
 /// About two milliseconds of unpacking and copying.
 constexpr std::ptrdiff_t kBytesPerFrame = 3 << 19;
 /// A picture that has to wait is stood in for by a copy halved this many more times.
@@ -72,20 +72,22 @@ void Atlas::BeginFrame() {
   loadingTime = {};
   // The first picture of a scene, like a lone screenshot, has no frame before it to keep time with.
   const int steps = FrameCount() - std::exchange(lastStep, FrameCount());
-  const bool isRunning = scene.IsAlive() && steps > 0 && steps <= StepClock::kMostSteps;
-  spareBytes = isRunning ? kBytesPerFrame : std::numeric_limits<std::ptrdiff_t>::max();
+  isRunning = scene.IsAlive() && steps > 0 && steps <= StepClock::kMostSteps;
+  spareBytes = kBytesPerFrame;
+  crampedFrames = std::exchange(isCramped, false) ? crampedFrames + 1 : 0;
   if (frame % kFramesBetweenSweeps == 0) DropUnseenFor(kStaleAge);
   if (scene.IsAlive()) return;
 
   scene = SceneOwner().Life();
   DropUnseenFor(0);
+  pictures.clear();
   sheets.resize(1);
 }
 
 const AtlasRegion& Atlas::RegionOf(const PictureData& picture, Vec2 pixels) {
   Levels& levels = pictures[&picture];
   int level = LevelFor(picture.PixelSize(), pixels);
-  if (!levels[level] && spareBytes <= 0) level = StandInLevel(levels, level);
+  if (!levels[level] && isRunning) level = AffordableLevel(picture, levels, level);
 
   std::optional<Entry>& entry = levels[level];
   if (!entry) {
@@ -98,6 +100,16 @@ const AtlasRegion& Atlas::RegionOf(const PictureData& picture, Vec2 pixels) {
   }
   entry->lastFrame = frame;
   return entry->region;
+}
+
+int Atlas::AffordableLevel(const PictureData& picture, const Levels& levels, int wanted) {
+  int level = spareBytes > 0 ? wanted : StandInLevel(levels, wanted);
+  if (crampedFrames >= kMostCrampedFrames) return level;
+  for (; level < baked::kLevels - 1 && !levels[level]; ++level) {
+    if (FindRoom(baked::FrameSide(picture.image.width, level), baked::FrameSide(picture.image.height, level))) break;
+    isCramped = true;
+  }
+  return level;
 }
 
 Atlas::Glyph Atlas::GlyphOf(const GlyphKey& key) {
@@ -120,7 +132,13 @@ Atlas::Glyph Atlas::GlyphOf(const GlyphKey& key) {
 }
 
 Atlas::Entry Atlas::Reserve(int width, int height, const Rect& part) {
-  const auto [sheet, cells] = MakeRoom(CellsFor(width), CellsFor(height));
+  std::optional<Room> room = FindRoom(width, height);
+  if (!room) {
+    sheets.push_back(std::make_unique<Sheet>(std::max(CellsFor(height), kExtraSheetRows)));
+    room = FindRoom(width, height);
+  }
+  const auto [sheet, cells] = room.value();
+  sheet->grid.Take(cells);
   const Vec2 corner = SizeOf(cells.column, cells.row) * kCellSide;
   const Vec2 texel{1 / sheet->size.x, 1 / sheet->size.y};
   const AtlasRegion region{sheet->texture, (corner + Vec2{part.min.x, part.max.y}) * texel,
@@ -135,15 +153,14 @@ void Atlas::Fill(const Entry& entry, const Bitmap& rows, int top) {
   spareBytes -= std::ssize(rows.bytes);
 }
 
-std::pair<Atlas::Sheet*, CellGrid::Box> Atlas::MakeRoom(int width, int height) {
+std::optional<Atlas::Room> Atlas::FindRoom(int width, int height) {
   for (size_t attempt = 0; attempt <= std::size(kPressingAges); ++attempt) {
     if (attempt > 0) DropUnseenFor(kPressingAges[attempt - 1]);
     for (const auto& sheet : sheets) {
-      if (const auto cells = sheet->grid.Take(width, height)) return {sheet.get(), *cells};
+      if (const auto cells = sheet->grid.Find(CellsFor(width), CellsFor(height))) return Room{sheet.get(), *cells};
     }
   }
-  Sheet& extra = *sheets.emplace_back(std::make_unique<Sheet>(std::max(height, kExtraSheetRows)));
-  return {&extra, extra.grid.Take(width, height).value()};
+  return std::nullopt;
 }
 
 void Atlas::DropUnseenFor(int frames) {

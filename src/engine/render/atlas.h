@@ -37,12 +37,12 @@ class Atlas {
 
   /// What was handed out before this call may be overwritten after it.
   void BeginFrame();
-  /// `pixels` is the size of the whole picture on the screen. When much art appears at once in a running scene, some
-  /// of it is coarse for a few frames, so that none of them is late.
+  /// `pixels` is the size of the whole picture on the screen. When a running scene is short of time or of room for
+  /// new art, some of it is coarse for a moment, so that no frame is late.
   const AtlasRegion& RegionOf(const PictureData& picture, Vec2 pixels);
   Glyph GlyphOf(const GlyphKey& key);
 
-  /// More than one only if a single frame of this scene has needed more.
+  /// More than one only if this scene's first picture, or seconds of it on end, have needed more.
   int SheetCount() const { return static_cast<int>(sheets.size()); }
   /// In this frame.
   std::chrono::nanoseconds LoadingTime() const { return loadingTime; }
@@ -59,12 +59,19 @@ class Atlas {
   struct GlyphEntry : Entry {
     Rect bounds;
   };
+  struct Room {
+    Sheet* sheet;
+    CellGrid::Box cells;
+  };
   using Levels = std::array<std::optional<Entry>, baked::kLevels>;
 
+  /// The level nearest to the wanted one that is there already, or that this frame has time and room to load.
+  int AffordableLevel(const PictureData& picture, const Levels& levels, int wanted);
   /// For that many pixels, of which the region covers `part`, measured from their top left.
   Entry Reserve(int width, int height, const Rect& part);
   void Fill(const Entry& entry, const Bitmap& rows, int top);
-  std::pair<Sheet*, CellGrid::Box> MakeRoom(int width, int height);
+  /// For that many pixels, if need be in place of what is out of sight.
+  std::optional<Room> FindRoom(int width, int height);
   void DropUnseenFor(int frames);
 
   std::vector<std::unique_ptr<Sheet>> sheets;
@@ -73,6 +80,11 @@ class Atlas {
   Lifeline scene;
   int frame = 0;
   int lastStep = 0;
+  /// This frame has to keep time with the one before it.
+  bool isRunning = false;
+  /// Something has found no room in this frame, and in so many before it without a break.
+  bool isCramped = false;
+  int crampedFrames = 0;
   /// How many more this frame has time to load.
   std::ptrdiff_t spareBytes = 0;
   std::chrono::nanoseconds loadingTime{};

@@ -14,16 +14,17 @@ CellGrid::CellGrid(int width, int height) : rows(height, Span(0, width)) {}
 
 CellGrid::Row CellGrid::Span(int column, int width) { return ~Row() >> (kMostColumns - width) << column; }
 
-std::optional<CellGrid::Box> CellGrid::Take(int width, int height) {
+std::optional<CellGrid::Box> CellGrid::Find(int width, int height) const {
   const int lastRow = static_cast<int>(rows.size()) - height;
   for (int tried = 0; tried <= lastRow; ++tried) {
     const int row = width * height > kSmallBox ? lastRow - tried : tried;
-    const std::optional<int> column = FindColumn(row, width, height);
-    if (!column) continue;
-    for (int index = row; index < row + height; ++index) rows[index] &= ~Span(*column, width);
-    return Box{*column, row, width, height};
+    if (const std::optional<int> column = FindColumn(row, width, height)) return Box{*column, row, width, height};
   }
   return std::nullopt;
+}
+
+void CellGrid::Take(const Box& box) {
+  for (int index = box.row; index < box.row + box.height; ++index) rows[index] &= ~Span(box.column, box.width);
 }
 
 void CellGrid::Release(const Box& box) {

@@ -20,8 +20,9 @@ class CellGrid {
 
   CellGrid(int width, int height);
 
-  /// Nothing when there is no room.
-  std::optional<Box> Take(int width, int height);
+  /// A free box; nothing when there is no room.
+  std::optional<Box> Find(int width, int height) const;
+  void Take(const Box& box);
   void Release(const Box& box);
 
  private:

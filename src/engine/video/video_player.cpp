@@ -10,7 +10,7 @@ namespace ww {
 namespace {
 
 constexpr Vec2 kStageSize{1280, 720};
-/// Each shot rises from black and sinks back into it within this long.
+/// A shot sinks into black within this long, and the next rises from it. The first is there at once.
 constexpr float kDipSeconds = 0.25f;
 
 constexpr TextStyle kCaptionStyle{.font = Font::kSpeech, .size = 28, .outline = 0.09f, .wrap = true};
@@ -88,14 +88,15 @@ void VideoPlayer::BeginShot(int number) {
   shot = number;
   scene->ResetToRest();
   scene->Play(ShotName(shot));
-  curtain->color = kBlack;
+  curtain->color.a = shot > 1 ? 1 : 0;
   ShowCaption("");
 }
 
 void VideoPlayer::AdvanceShot() {
   if (!scene->IsFinished()) {
-    const float fromNearerEnd = std::min(scene->TrackTime(), scene->Duration(ShotName(shot)) - scene->TrackTime());
-    curtain->color.a = Clamp01(1 - fromNearerEnd / kDipSeconds);
+    const float left = scene->Duration(ShotName(shot)) - scene->TrackTime();
+    const float fromBlack = shot > 1 ? std::min(scene->TrackTime(), left) : left;
+    curtain->color.a = Clamp01(1 - fromBlack / kDipSeconds);
   } else if (scene->HasAnimation(ShotName(shot + 1))) {
     BeginShot(shot + 1);
   } else {
