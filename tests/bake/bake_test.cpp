@@ -157,7 +157,7 @@ TEST_F(BakeTest, OnlyWhatChangedIsBakedAndWhatIsGoneIsRemoved) {
   fs::remove(folder / "baked/rigs/toy.atlas");
   EXPECT_EQ(Bake().fromCache, 1);
 
-  Write("toy.svg", std::string(kDrawing) + '\n');
+  Write("toy.svg", Format("{}\n", kDrawing));
   fs::remove(folder / "assets/other.rig.json");
   EXPECT_EQ(Bake().baked, 1);
   EXPECT_EQ(FindFiles(folder / "baked/rigs").size(), 2u);
