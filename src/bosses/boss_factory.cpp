@@ -245,6 +245,8 @@ bool BossFactory::BringOnEnemy(const Staging& staging) {
   Enemy* boss = Director().SpawnEnemy(staging.key, EntryPosition(staging.event));
   if (!boss) return false;
 
+  // It has been moved since it reported its place, and its talk stops the clock before it can report again.
+  if (staging.event == kFirstFlight) globals.bossPosition = boss->Position();
   if (staging.event == kPatches) PlaySound(AudioType::Enemy, "holliskIntro");
   if (staging.event == kTomasScratcher) {
     globals.LEFTBOUNDARY *= kTomasWallFactor;

@@ -128,6 +128,17 @@ TEST_F(TripodFight, AHeavyShotThatHasEndedDoesNotLaunchTheBulletsNextUser) {
   EXPECT_EQ(heavy->Position().xy(), parked);
 }
 
+TEST(ZadavaRez, IsInViewDuringItsOpeningTalkInTheFirstFlight) {
+  BossFight fight({.mission = 0, .start = false});
+  fight.Wait(1);
+  Plane().SetPosition({-60, 5});
+  Observer::DispatchCustomEvent(events::kSpawnZadavaRezFtue);
+  fight.Wait(1);
+  ASSERT_TRUE(fight.Find<Dialogue>()->IsOpen());
+  EXPECT_TRUE(
+      Camera::Main()->ViewAt().Contains(fight.Find<ZadavaRez>()->enemySprite->FindBone("optic").WorldPosition()));
+}
+
 TEST(ZadavaRez, FollowsItsScriptInTheFirstFlight) {
   BossFight fight({.mission = 0, .start = false});
   fight.Wait(1);
