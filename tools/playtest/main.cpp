@@ -41,6 +41,9 @@ void AddOptions(CLI::App& app, Options& options) {
   app.add_option("--every", options.every, "Seconds between pictures")->needs("--shots");
   app.add_option_function<std::string>("--size", setSize, "The screen, as WxH");
   app.add_flag("--draw", options.draw, "Draw every step, for timing");
+  app.add_option("--draw-every", options.stepsPerDrawing, "Draw only one step in so many")
+      ->needs("--draw")
+      ->check(CLI::PositiveNumber);
   app.add_flag("--sound", options.sound, "Open the audio device, for timing");
   app.add_option("--trace", options.trace, "A CSV file for the cost of each step");
 }

@@ -18,8 +18,9 @@ struct Options {
   bool noAssist = false;
   /// Hands off once play starts.
   bool idle = false;
-  /// Draws every step, for timing.
+  /// Draws as it goes, for timing.
   bool draw = false;
+  int stepsPerDrawing = 1;
   /// Plays through the audio device, so that the loading of sounds is timed too.
   bool sound = false;
   /// The file for a line of measurements per step.

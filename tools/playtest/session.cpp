@@ -112,7 +112,7 @@ void Session::Measure(float stepTime) {
   }
   DrawStats drawn;
   float drawTime = 0;
-  if (options.draw) {
+  if (options.draw && steps % options.stepsPerDrawing == 0) {
     drawTime = Timed<std::milli>([&] { drawn = DrawOffscreen(game->world); });
     drawMilliseconds.Add(drawTime);
     mostDrawCalls = std::max(mostDrawCalls, drawn.drawCalls);
