@@ -122,16 +122,39 @@ TEST_F(StoreOnDisk, AFullDiskKeepsTheOldSaveAndIsRetried) {
   EXPECT_EQ(CoinsAfterRestart(), 2);
 }
 
-TEST_F(StoreOnDisk, PlaysOnWhenTheFolderCannotBeMade) {
-  std::ofstream(folder) << "a file in the way";
-  Store store(folder);
-  store.SetInt("Coins", 5);
-  EXPECT_FALSE(store.Commit());
-  EXPECT_EQ(store.GetInt("Coins"), 5);
+// Root may write anywhere, so a folder that refuses the new file is made by something standing in its way.
+TEST_F(StoreOnDisk, PlaysOnWhenTheSaveCannotBeWritten) {
+  const struct {
+    const char* what;
+    int earlierCoins;
+    fs::path obstacle;
+    bool obstacleIsFolder;
+  } cases[] = {
+      {"no folder can be made", -1, folder, false},
+      {"the folder refuses the new file", 1, folder / "save.tmp", true},
+  };
+  for (const auto& [what, earlierCoins, obstacle, obstacleIsFolder] : cases) {
+    fs::remove_all(folder);
+    if (earlierCoins >= 0) {
+      ASSERT_TRUE(CommitCoins(earlierCoins));
+    }
+    if (obstacleIsFolder) {
+      fs::create_directories(obstacle / "inside");
+    } else {
+      std::ofstream(obstacle) << "a file in the way";
+    }
+    Store store(folder);
+    store.SetInt("Coins", 5);
+    EXPECT_FALSE(store.Commit()) << what;
+    EXPECT_EQ(store.GetInt("Coins"), 5) << what;
+    if (obstacleIsFolder) {
+      EXPECT_EQ(CoinsAfterRestart(), earlierCoins) << what;
+    }
 
-  fs::remove(folder);
-  EXPECT_TRUE(store.Commit());
-  EXPECT_EQ(CoinsAfterRestart(), 5);
+    fs::remove_all(obstacle);
+    EXPECT_TRUE(store.Commit()) << what;
+    EXPECT_EQ(CoinsAfterRestart(), 5) << what;
+  }
 }
 
 }  // namespace
