@@ -169,6 +169,7 @@ void Bullet::RestoreLook() {
   animator->SetEnabled(false);
   spriteRenderer->picture = bulletSprite;
   spriteRenderer->visible = true;
+  // The colour as well as the alpha, or one shooter's tint would reach the next.
   spriteRenderer->color = animator->color = kWhite;
   hasOwnSorting = false;
   ApplySorting(layerName, orderInLayer);

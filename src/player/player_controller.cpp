@@ -31,6 +31,7 @@ constexpr float kRefillDelay = 0.15f;
 constexpr float kTutorialRefillStep = 0.009f;
 constexpr float kDrySmokeSeconds = 0.3f;
 
+/// Cyan, in bytes. Read as channels of 0 to 1, the same numbers would wash the plane out to white.
 constexpr Color kPoisonTint = Color::Bytes(125, 249, 255);
 constexpr Color kHealTextColor{0, 1, 0, 1};
 

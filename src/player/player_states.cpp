@@ -13,6 +13,7 @@ using Animation = PlayerController::PlayerAnimation;
 constexpr float kBailOutDrift = -3_pt;
 
 /// The lower the plane, the harder the pilot is thrown up, so that his fall always takes a while.
+/// In units per frame whatever the time scale: scaled up for slow motion, the throw would carry him off the screen.
 float BailOutSpeed(float height) {
   if (height < 200_pt) return 20_pt;
   if (height < 400_pt) return 15_pt;

@@ -47,6 +47,18 @@ TEST(FrontGun, RateDamageAndEnergyFollowTheDesignData) {
   }
 }
 
+TEST(FrontGun, FireFromTwoControlsAtOnceKeepsItsRate) {
+  TestFlight game(With(FrontGunType::MachineGun));
+  game.PinPlane(TestFlight::kStart);
+  game.Hold(Key::kSpace);
+  Plane().StartShooting();  // as the touch button does
+  game.Wait(1);
+  game.Release(Key::kSpace);
+  const float cost = Design().GetShopItem(keys::kCategory1, static_cast<int>(FrontGunType::MachineGun)).Float("Energy");
+  EXPECT_NEAR(Save().PlayerEnergy - Plane().stats.energy, 7 * cost, 0.01f);
+  EXPECT_FALSE(Plane().IsShooting());
+}
+
 TEST(FrontGun, TheLaserChargesAndThenBurnsTheNearestEnemy) {
   TestFlight game(With(FrontGunType::Laser));
   game.PinPlane(TestFlight::kStart);

@@ -84,6 +84,7 @@ void Weapon::RemoveAttachments() { RemoveFrontGuns(*player.skeletonAnimation); }
 
 void Weapon::SetShootMode(bool val) {
   const bool wanted = val && globals.unlockTapShoot && !globals.disableShooting && !AreControlsHeld();
+  // A second control pressed while firing would start a second routine, and double the rate.
   if (std::exchange(isShooting, wanted) == wanted) return;
   if (wanted) {
     Run(gunType == FrontGunType::Laser ? ActivateLaser() : ShootRoutine(), fireRoutine);
