@@ -21,6 +21,8 @@ constexpr float kCageDepth = 0.5f;
 constexpr float kCageReachSquared = 2000_pt;
 constexpr float kGuardDistance = 6;
 constexpr float kDamageToOpen = 1350;
+/// What the log reports of a hit: the share of the ring, in percent.
+constexpr float kPercentPerDamage = 100 / kDamageToOpen;
 /// Rockets are slow, and fill the ring by this measure as well.
 constexpr float kRocketDamageToOpen = 1000;
 
@@ -93,6 +95,8 @@ bool CagedSideKick::CheckCollision(Vec2 point) { return DistanceSquared(point, P
 
 bool CagedSideKick::TakeHit(float damage) {
   const float effect = damage * ByDifficulty(2.0f, 1.0f, 0.5f);
+  Log("Clamped{}", Clamp01(effect * kPercentPerDamage));
+  Log("Original{}", effect * kPercentPerDamage / 10);
   timer->Fill(effect / kDamageToOpen);
   if (Save().FrontGun == static_cast<int>(FrontGunType::Rocket)) timer->Fill(effect / kRocketDamageToOpen);
   return false;
