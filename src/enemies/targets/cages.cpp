@@ -43,8 +43,9 @@ Captive& Captive::Create(ObjectRef cage, SidekickType type, Vec2 localPosition) 
   return captive;
 }
 
-void Captive::Init() {
+void Captive::Init(std::string_view pose) {
   sidekick->Init();
+  sidekick->sidekickSkeleton->Play(pose, kLoop);
   sidekick->object.SetLocalPosition({});
   sidekick->sidekickSkeleton->sortingLayer = SortingLayer::kDefault;
 }
@@ -82,7 +83,7 @@ CagedSideKick& CagedSideKick::Create() {
 
 void CagedSideKick::SetUp() {
   SetPosition({5900_pt, Globals::LOWERBOUNDARY - kCageDepth});
-  captive->Init();
+  captive->Init("menuIdle");
   AddMarkersShortly();
   for (Turret* guard : guards) {
     guard->Init();
@@ -123,7 +124,7 @@ CagedZapper& CagedZapper::Create() {
 
 void CagedZapper::Init() {
   SetPosition(kMastSite);
-  captive->Init();
+  captive->Init("locked");
   generator->Init();
   generator->stats.SetFullHealth(kMastGeneratorHealth * ByDifficulty(0.3f, 1.0f, 1.5f));
   generator->object.SetParent(nullptr);
