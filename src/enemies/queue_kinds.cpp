@@ -114,6 +114,7 @@ Enemy* SpawnFromQueue(const PList& entry) {
   if (kind->scaling == Scaling::kLevel) {
     enemy->SetEnemyLevel(entry.Int("Level"), kind->enemyType);
   } else {
+    Log("diff");
     enemy->SetEnemyDifficulty();
   }
   return enemy;

@@ -43,9 +43,11 @@ void EnemyPlane::BuildPlane(const Model& planeModel) {
 void EnemyPlane::SetUp() {
   allowFollow = allowDeathParticles = allowPushBack = true;
   InitStats();
-  EnterBesidePlayer(kEntryDistance, RandomRange(0, kHighestEntry));
+  // Its first heading is taken from where it was made, before it is put beside the plane, so one that enters on the
+  // far side sets off away from the plane and has to come round.
   enemySprite->object.SetRotation(AimAtPlayer(Position()));
   AddEdgeMarker();
+  EnterBesidePlayer(kEntryDistance, RandomRange(0, kHighestEntry));
 
   const auto upright = [this] { return std::copysign(1.0f, enemySprite->object.Scale().y); };
   OnAnimationEvent("shootright", [this, upright] { Shoot(upright()); });

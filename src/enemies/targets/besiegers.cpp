@@ -19,6 +19,7 @@ constexpr float kShellRange = 700_pt;
 constexpr float kShellArc = 3;
 constexpr float kShellDamageFactor = 5;
 constexpr int kShards = 5;
+constexpr float kShardLead = 0.01f;
 constexpr float kShardStep = 20;
 
 constexpr Vec2 kBombBay{70_pt, 100_pt};
@@ -107,7 +108,8 @@ void FatCat::Shoot() {
                                     .impact = BulletType::EnemyBulletBlueExplosion});
   if (!shell) return;
   JumpTo(shell, landing, kShellArc, 1, stats.bulletSpeed).Play(shell->tweenId).Call([shell] { shell->HasHit(); });
-  After(schedulerId, stats.bulletSpeed, [landing] { ScatterShards(landing); });
+  // The shards are out a step before the shell bursts where it lands.
+  After(schedulerId, stats.bulletSpeed - kShardLead, [landing] { ScatterShards(landing); });
 }
 
 Balloon& Balloon::Create() {

@@ -21,6 +21,8 @@ constexpr float kCageDepth = 0.5f;
 constexpr float kCageReachSquared = 2000_pt;
 constexpr float kGuardDistance = 6;
 constexpr float kDamageToOpen = 1350;
+/// What the log reports of a hit: the share of the ring, in percent.
+constexpr float kPercentPerDamage = 100 / kDamageToOpen;
 /// Rockets are slow, and fill the ring by this measure as well.
 constexpr float kRocketDamageToOpen = 1000;
 
@@ -41,8 +43,9 @@ Captive& Captive::Create(ObjectRef cage, SidekickType type, Vec2 localPosition) 
   return captive;
 }
 
-void Captive::Init() {
+void Captive::Init(std::string_view pose) {
   sidekick->Init();
+  sidekick->sidekickSkeleton->Play(pose, kLoop);
   sidekick->object.SetLocalPosition({});
   sidekick->sidekickSkeleton->sortingLayer = SortingLayer::kDefault;
 }
@@ -80,7 +83,7 @@ CagedSideKick& CagedSideKick::Create() {
 
 void CagedSideKick::SetUp() {
   SetPosition({5900_pt, Globals::LOWERBOUNDARY - kCageDepth});
-  captive->Init();
+  captive->Init("menuIdle");
   AddMarkersShortly();
   for (Turret* guard : guards) {
     guard->Init();
@@ -93,6 +96,8 @@ bool CagedSideKick::CheckCollision(Vec2 point) { return DistanceSquared(point, P
 
 bool CagedSideKick::TakeHit(float damage) {
   const float effect = damage * ByDifficulty(2.0f, 1.0f, 0.5f);
+  Log("Clamped{}", Clamp01(effect * kPercentPerDamage));
+  Log("Original{}", effect * kPercentPerDamage / 10);
   timer->Fill(effect / kDamageToOpen);
   if (Save().FrontGun == static_cast<int>(FrontGunType::Rocket)) timer->Fill(effect / kRocketDamageToOpen);
   return false;
@@ -119,7 +124,7 @@ CagedZapper& CagedZapper::Create() {
 
 void CagedZapper::Init() {
   SetPosition(kMastSite);
-  captive->Init();
+  captive->Init("locked");
   generator->Init();
   generator->stats.SetFullHealth(kMastGeneratorHealth * ByDifficulty(0.3f, 1.0f, 1.5f));
   generator->object.SetParent(nullptr);

@@ -17,8 +17,8 @@ class Captive : public Component {
  public:
   static Captive& Create(ObjectRef cage, SidekickType type, Vec2 localPosition);
 
-  /// Takes a slot beside the plane, but stays in the cage.
-  void Init();
+  /// Takes a slot beside the plane, but stays in the cage, playing that animation.
+  void Init(std::string_view pose);
   /// Cheers in a flash of light, and then flies to the plane.
   void Free(bool joinsTheFight);
 
