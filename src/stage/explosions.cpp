@@ -184,6 +184,7 @@ void Explosions::PlayShipBlast(const Request& request) {
 
 void Explosions::PlayAreaRing(const Request& request) {
   if (Explosion* ring = ScatterBurst(request.point, request.spread, 1)) {
+    ring->object.SetRotation(0);
     ScaleTo(ring, request.scale, 0.25f).Play();
     Run(PlayExplosion(ring, "explosion8", 0, kBurstSeconds, request.type));
   }
