@@ -63,7 +63,7 @@ void BackgroundController::GenerateLightning() {
   Random& random = Cosmetic();
   const float offset = GetScreenMaxPoint(0) * random.Range(-1, 1);
   lightningParticle->SetPosition({camera->Position().x + offset, -random.Range(4, 5)});
-  lightningParticle->object.SetRotation(std::copysign(random.Range(0, 45), offset));
+  lightningParticle->object.SetRotation(std::copysign(static_cast<float>(random.Int(0, 45)), offset));
   lightningParticle->Play("bgBolt1");
   PlaySound(AudioType::Menu, "lightning");
   if (globals.canGenerateLightening) Director().ShakeCamera(0.07f, 10);
