@@ -114,6 +114,8 @@ void BackgroundController::CreateParticle() {
     const float lifetime = Cosmetic().Range(4, 6);
     MoveBy(ember, kind.rise + Vec2{Cosmetic().Range(-300_pt, 300_pt), 0}, lifetime).Play();
     ScaleTo(ember, 0, lifetime).Play();
+    // A slower second fade takes over at half its life; the first one still ends it at three seconds.
+    Sequence(ember).Wait(lifetime / 2).Then(FadeTo(&ember, 0, lifetime / 2));
   }
 }
 
