@@ -13,6 +13,7 @@ namespace ww {
 
 /// A splash and a low burst at the water line. Sizes, and the values named so, are per unit of the request's scale.
 struct Explosions::SurfaceBlast {
+  float splashShift;
   float splashSize;
   float splashDepth;
   float splashDepthPerScale;
@@ -73,8 +74,8 @@ void Explosions::GenerateParticlesAt(ExplosionType expType, Vec3 point, bool /*r
 }
 
 void Explosions::Generate(const Request& request) {
-  static constexpr SurfaceBlast kSmallBlast{5, 5_pt, 100_pt, 0, 3.5f, 60_pt, 0.6f};
-  static constexpr SurfaceBlast kLargeBlast{7, 0.5f, 0.7f, -1, 5, 0.6f, 0.75f};
+  static constexpr SurfaceBlast kSmallBlast{10_pt, 5, 5_pt, 100_pt, 0, 3.5f, 60_pt, 0.6f};
+  static constexpr SurfaceBlast kLargeBlast{0.1f, 7, 0.5f, 0.7f, -1, 5, 0.6f, 0.75f};
   switch (request.type) {
     case ExplosionTypeAir1: return PlayFireballs(request);
     case ExplosionTypeAir2: return PlayAirBursts(request);
@@ -119,7 +120,7 @@ void Explosions::PlaySurfaceBlast(const Request& request, const SurfaceBlast& bl
 }
 
 void Explosions::PlayCollapse(const Request& request) {
-  static constexpr SurfaceBlast kCollapse{14, 5_pt, 70_pt, 0, 5, 60_pt, 0.75f};
+  static constexpr SurfaceBlast kCollapse{10_pt, 14, 5_pt, 70_pt, 0, 5, 60_pt, 0.75f};
   const float scale = request.scale;
   if (!PlaySplash(request, kCollapse)) return;
   PlayColumn(request, {request.point.x, kWaterLine + 180_pt * scale}, 7);
@@ -130,7 +131,8 @@ void Explosions::PlayCollapse(const Request& request) {
   aftershock.scale = 1.35f * scale;
   Run(CreateWithExplosion(0.4f, aftershock, [this, request, scale] {
     for (const float side : {-500_pt, 500_pt}) {
-      PlayColumn(request, {request.point.x + side * scale, kWaterLine + 1.74_pt * scale}, 4);
+      // Right on the water line, where the middle column starts three 60-point steps up.
+      PlayColumn(request, {request.point.x + side * scale, kWaterLine + 60_pt * 3_pt * scale}, 4);
     }
   }));
   aftershock.scale = (scale < 1 ? 2 : 1.5f) * scale;
@@ -182,6 +184,7 @@ void Explosions::PlayShipBlast(const Request& request) {
 
 void Explosions::PlayAreaRing(const Request& request) {
   if (Explosion* ring = ScatterBurst(request.point, request.spread, 1)) {
+    ring->object.SetRotation(0);
     ScaleTo(ring, request.scale, 0.25f).Play();
     Run(PlayExplosion(ring, "explosion8", 0, kBurstSeconds, request.type));
   }
@@ -194,8 +197,8 @@ bool Explosions::PlaySplash(const Request& request, const SurfaceBlast& blast) {
   splash->skeletonAnimation->timeScale = 0.8f;
   splash->skeletonAnimation->sortingOrder += blast.splashOrder;
   splash->object.SetScale(blast.splashSize * request.scale);
-  splash->SetPosition(
-      {request.point.x + 10_pt, kWaterLine - blast.splashDepth - blast.splashDepthPerScale * request.scale});
+  splash->SetPosition({request.point.x + blast.splashShift,
+                       kWaterLine - blast.splashDepth - blast.splashDepthPerScale * request.scale});
   Run(PlayExplosion(splash, SplashAnimation(request.type), 0, 0.5f, request.type));
   return true;
 }

@@ -73,6 +73,16 @@ TEST_F(ListMenu, SelectionStopsAtTheEndsAndFollowsAFinger) {
   EXPECT_FALSE(menu.buttonsList[1]->GetIsSelected());
 }
 
+TEST_F(ListMenu, ADiagonalStepsForwardAndThenBack) {
+  for (auto [from, to] : {std::pair{0, 0}, {1, 1}, {2, 1}}) {
+    menu.selectedPosition = from;
+    menu.UpdateSelected();
+    menu.OnNavigationButtonInput({1, 1});
+    EXPECT_EQ(menu.selectedPosition, to) << "from row " << from;
+    EXPECT_TRUE(menu.buttonsList[static_cast<size_t>(to)]->GetIsSelected()) << "from row " << from;
+  }
+}
+
 TEST_F(ListMenu, CancelRunsTheExitRowIfThereIsOne) {
   for (int exitIndex : {-1, 3, 2}) {
     menu.exitIndex = exitIndex;

@@ -49,16 +49,19 @@ void GameOverMobile::Init() {
   inputActions.OnPress("Cancel", [this] { OnClose(); });
   inputActions.EnableExclusive();
 
+  Log("Initializing Game Over Screen");
   ShowBackground();
   ShowFigures();
   InitGameEnd();
   if (globals.isMissionComplete) ShowUnlocks();
+  Log("Initializing Game Over Screen Complete");
 }
 
 void GameOverMobile::ShowBackground() {
   const bool won = globals.isMissionComplete;
   const std::string_view bossMood = won ? "bossWinScreenBg" : "bossLoseScreenBg";
   const std::string_view missionMood = won ? "trainingGameOverBg" : "bossWinScreenBg";
+  Log("Setting BG Anim");
   bgLayer->Play(isBossMenu ? bossMood : missionMood, kLoop);
   const Vec2 screen = Canvas::Size();
   bgLayer->object.SetScale(std::max({1.0f, screen.x / kScenerySize.x, screen.y / kScenerySize.y}));
@@ -85,14 +88,19 @@ void GameOverMobile::ShowFigures() {
 }
 
 void GameOverMobile::InitGameEnd() {
+  Log("Initializing game End Anim");
   if (globals.isMissionComplete) return DropChest();
   Audio().PlayMusic(Track::bossLoose, false, 1);
-  After(tweenId, kLossButtonsDelay, [this] { ShowMissionFailedButtons(); });
+  After(tweenId, kLossButtonsDelay, [this] {
+    Log("Showing Mission Fail buttons");
+    ShowMissionFailedButtons();
+  });
   if (isBossMenu) return ShowBossImage();
   After(tweenId, kPilotDelay, [this] { ShowOutcome(); });
 }
 
 void GameOverMobile::ShowBossImage() {
+  Log("Showing Boss Image");
   globals.allowDialogueFromBoss = false;
   After(tweenId, kBossImageDelay, [this] { ShowOutcome(); });
 }
@@ -116,11 +124,13 @@ void GameOverMobile::DropChest() {
       .Call([] { PlaySound(AudioType::Menu, "chest_drop"); })
       .Wait(0.4f)
       .Call([this] {
+        Log("Chest Anim");
         chestStage->SetActive(true);
         chest->Play("chestIdle", kLoop);
       })
       .Then(ScaleTo(chestStage, 1, 0.2f).Ease(kOutElastic))
       .Call([this] {
+        Log("Chest Shown");
         hasChestDropped = true;
         chestButton->SetActive(true);
         Director().ShakeCamera(30_pt, 5);

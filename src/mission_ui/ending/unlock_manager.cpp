@@ -25,6 +25,7 @@ void UnlockItem::Show(std::string_view type, const PList& table) {
   const PList& entry = table[type];
   ProceedUnlock(type, entry);
   const std::string_view imageString = entry.Text("imageName");
+  Log("{}", imageString);
   Init(imageString.substr(0, imageString.find('.')), kReadySeconds);
   After(tweenId, 0.15f, [] { PlaySound(AudioType::Menu, "sidekickUnlock"); });
   After(tweenId, 0.75f, [] { PlaySound(AudioType::Menu, "boss_unlock"); });

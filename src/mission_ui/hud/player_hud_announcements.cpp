@@ -58,6 +58,7 @@ void PlayerHud::PlayWaveBanner() {
   Sequence(tweenId)
       .Wait(kGrowSeconds + kBannerSeconds)
       .Call([this] {
+        Log("Wave{}", globals.survivalModeWaveCounter);
         waveNumberLabel->SetText(WaveTitle());
         waveStatusLabel->SetText("INCOMING");
         waveStatusLabel->color = kWhite;

@@ -123,6 +123,7 @@ void UtilityMenu::OnNavigationButtonInput(Vec2 direction) {
 }
 
 void UtilityMenu::OnSubmitButtonInput() {
+  Log("Pressed");
   if (startingButtons.empty()) return OnExitButtonCallBack();
   Choose(static_cast<GamePlayMode>(selected));
   PlaySound(AudioType::Enemy, "click");

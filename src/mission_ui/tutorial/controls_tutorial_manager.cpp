@@ -123,7 +123,10 @@ void ControlsTutorialManager::OnGunCoolDown() {
     td->HideDialogue();
     LaterInThisStep(3.25f, [this, interrupted] { td->ShowDialogueWithState(interrupted); });
   }
-  Later(0.5f, [] { Observer::DispatchCustomEvent(events::kGunCoolDownSecond); });
+  Later(0.5f, [] {
+    Log("Cool Down Second Tween");
+    Observer::DispatchCustomEvent(events::kGunCoolDownSecond);
+  });
 }
 
 // The game stands still while the gun visibly refills.

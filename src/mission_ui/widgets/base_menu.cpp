@@ -59,10 +59,17 @@ int BaseMenu::StepOf(Vec2 direction) {
   return static_cast<int>(direction.y < 0 || direction.x > 0) - static_cast<int>(direction.y > 0 || direction.x < 0);
 }
 
+/// A diagonal is a step forward and then a step back, each of them taken, so at the last row it moves up one.
 void BaseMenu::OnNavigationButtonInput(Vec2 direction) {
   if (!isEnabled || buttonsList.empty()) return;
-  selectedPosition += StepOf(direction);
-  UpdateSelected();
+  if (direction.y < 0 || direction.x > 0) {
+    ++selectedPosition;
+    UpdateSelected();
+  }
+  if (direction.y > 0 || direction.x < 0) {
+    --selectedPosition;
+    UpdateSelected();
+  }
 }
 
 void BaseMenu::OnSubmitButtonInput() {

@@ -147,7 +147,9 @@ void CustomButton::CallForAttention(float speed) {
   faceMotion.Kill();
   PlaceFace(defaultPos);
   const float move = speed * kBobBeat;
+  // Each bob starts from rest, so the face drops back from the top before it dips.
   Sequence(faceMotion)
+      .Call([this] { PlaceFace(defaultPos); })
       .Then(MoveLocalYTo(mainImage, defaultPos - kBobDip, move))
       .Wait(move + kBobBeat)
       .Then(MoveLocalYTo(mainImage, kBobTop, move))

@@ -63,7 +63,7 @@ void BackgroundController::GenerateLightning() {
   Random& random = Cosmetic();
   const float offset = GetScreenMaxPoint(0) * random.Range(-1, 1);
   lightningParticle->SetPosition({camera->Position().x + offset, -random.Range(4, 5)});
-  lightningParticle->object.SetRotation(std::copysign(random.Range(0, 45), offset));
+  lightningParticle->object.SetRotation(std::copysign(static_cast<float>(random.Int(0, 45)), offset));
   lightningParticle->Play("bgBolt1");
   PlaySound(AudioType::Menu, "lightning");
   if (globals.canGenerateLightening) Director().ShakeCamera(0.07f, 10);
@@ -114,6 +114,8 @@ void BackgroundController::CreateParticle() {
     const float lifetime = Cosmetic().Range(4, 6);
     MoveBy(ember, kind.rise + Vec2{Cosmetic().Range(-300_pt, 300_pt), 0}, lifetime).Play();
     ScaleTo(ember, 0, lifetime).Play();
+    // A slower second fade takes over at half its life; the first one still ends it at three seconds.
+    Sequence(ember).Wait(lifetime / 2).Then(FadeTo(&ember, 0, lifetime / 2));
   }
 }
 
