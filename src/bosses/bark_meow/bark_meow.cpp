@@ -211,7 +211,7 @@ void BarkMeow::Shoot(std::string_view muzzle) {
 }
 
 void BarkMeow::ShootMissile() {
-  if (!allowShooting) return;
+  if (!allowShooting || isDead) return;
   // Out of the kennel on his back, whichever way up that is.
   const float heading = enemySprite->object.Rotation() + 90 * enemySprite->FindBone("root").Scale().y;
   LaunchRocket(heading, 18, 2.5f, EnemyMissile::kUsualDuration);
