@@ -19,8 +19,6 @@ constexpr float kFollowStep = 10_pt;
 /// It closes in on a spiral, this many degrees off the straight way.
 constexpr float kFollowSkew = 26.62f;
 constexpr float kFlyingShotSkew = -5;
-/// A turret without power goes cold and grey, but keeps its drawing, so that it still reads as a turret.
-constexpr Color kUnpowered{0.52f, 0.5f, 0.62f, 1};
 }  // namespace
 
 void GunTurret::Arm(float bulletDamage, float flightSeconds) {
@@ -103,7 +101,7 @@ void Turret::Deploy() {
 void Turret::PowerDown() {
   scheduleUpdate = false;
   enemySprite->Play("end");
-  Sequence(tweenId).Then(ColorTo(enemySprite, kUnpowered, 0.5f));
+  Sequence(tweenId).Then(ColorTo(enemySprite, kBlack, 0.5f));
 }
 
 FlyingTurret& FlyingTurret::Create() {
