@@ -50,6 +50,15 @@ TEST(StartScreen, OnlyTheFirstChoiceCounts) {
   EXPECT_EQ(globals.gameModeType, GamePlayMode::Easy);
 }
 
+TEST(StartScreen, SaysWhatEscapeDoesInThisMission) {
+  // It skips the lessons of the first flight, which cannot be paused.
+  for (auto [mission, escape, other] : {std::tuple{0, "Skip", "Pause"}, {1, "Pause", "Skip"}}) {
+    ScreenGame game({.mission = mission, .start = false});
+    EXPECT_TRUE(game.Shows(escape)) << "mission " << mission;
+    EXPECT_FALSE(game.Shows(other)) << "mission " << mission;
+  }
+}
+
 TEST(StartScreen, EachDeviceStartsASurvivalRun) {
   for (Device device : kDevices) {
     ScreenGame game({.mission = TestGame::kSurvival, .start = false}, device);

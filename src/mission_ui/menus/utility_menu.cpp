@@ -44,6 +44,7 @@ void UtilityMenu::Init() {
   const PList& texts = Design().GetTextData("MissionData")[CurrentMissionKey()];
   title->SetText(texts.Text("Text"));
   briefing->SetText(texts.Text("Description"));
+  escapeLabel->SetText(MenuText("Controls", IsFirstFlight() ? "skip" : "pause"));
   exitButton->defaultAction = [this] { OnExitButtonCallBack(); };
   selected = std::clamp(Saved().GetInt(keys::kGamePlayModeType, static_cast<int>(globals.gameModeType)), 0, kHardest);
   SetActive(true);

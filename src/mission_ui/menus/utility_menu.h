@@ -53,6 +53,8 @@ class UtilityMenu : public Component {
   Image* blackOverlay = nullptr;
   Label* title = nullptr;
   Label* briefing = nullptr;
+  /// Under the Escape key of the control help: it pauses a mission, but skips the lessons of the first flight.
+  Label* escapeLabel = nullptr;
   Object* difficultyButtonsContainer = nullptr;
   Object* noChoiceContainer = nullptr;
   Object* rays = nullptr;

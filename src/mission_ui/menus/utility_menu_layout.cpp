@@ -43,7 +43,14 @@ Box Control(float x, Box glyph, std::string_view textKey, float width = 96) {
   });
 }
 
-Box ControlHelp() {
+Box Control(float x, Box glyph, std::string_view textKey, Label*& label) {
+  Box control = Control(x, std::move(glyph), textKey);
+  label = control.Get().Children().back()->Get<Label>();
+  return control;
+}
+
+/// The keyboard's last entry: what Escape does depends on the mission, so its text is set later.
+Box ControlHelp(Label*& escapeLabel) {
   Box keyboard =
       Box("Keyboard")
           .Children({
@@ -55,7 +62,7 @@ Box ControlHelp() {
                   "shoot"),
               Control(116, kit::Icon("kit/mouseRight", 36), "dash"),
               Control(214, kit::Keycap("V"), "special"),
-              Control(316, kit::Keycap("Esc"), "pause"),
+              Control(316, kit::Keycap("Esc"), "pause", escapeLabel),
           });
   Box pad = Box("Pad").Children({
       Control(-270, kit::Icon("kit/padStick", 38), "fly"),
@@ -121,7 +128,7 @@ UtilityMenu& UtilityMenu::Create(ObjectRef canvas) {
           }),
       kit::Text("", theme::Prose(21), {740, 56}).At({0, 178}).As(menu.briefing),
       heading,
-      ControlHelp().At({0, -182}),
+      ControlHelp(menu.escapeLabel).At({0, -182}),
   });
   return menu;
 }
