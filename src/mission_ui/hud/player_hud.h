@@ -18,6 +18,9 @@ class PlayerHud : public Component {
   static constexpr int kComboLights = 10;
 
   static PlayerHud& Create(ObjectRef canvas, Callback onPause);
+  /// How far down from the top of the screen the HUD reaches, in canvas units: what stays on screen over the
+  /// play must keep below it.
+  static float Depth();
 
   /// Slides in and starts to follow the plane and the mission. Only the first call counts.
   void Init();
