@@ -80,6 +80,8 @@ class PlayerHud : public Component {
   void OnWaveCleared();
   void PayWaveBonus();
   void PlayWaveBanner();
+  /// Names the wave, with the icon just before the words.
+  void ShowWaveTitle();
 
   Skeleton* glowHud = nullptr;
   Label* levelLabel = nullptr;
