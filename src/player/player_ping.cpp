@@ -1,7 +1,6 @@
 #include "player/player_ping.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "core/mission/game_manager.h"
