@@ -185,6 +185,7 @@ TEST_F(Drawing, EachFrameShowsAllItHoldsAndNoMoreWhetherItHoldsMoreOrLessThanThe
   EXPECT_TRUE(Shows(Frame(), kMiddle, kRed));
 
   std::vector<Object*> crowd;
+  crowd.reserve(200);
   for (int index = 0; index < 200; ++index) {
     crowd.push_back(&AddSquare(kGreen, 0.05f, {-5 + 0.05f * static_cast<float>(index), 3, 0}).object);
   }

@@ -44,7 +44,7 @@ Box Control(float x, Box glyph, std::string_view textKey, float width = 96) {
 }
 
 Box Control(float x, Box glyph, std::string_view textKey, Label*& label) {
-  Box control = Control(x, std::move(glyph), textKey);
+  Box control = Control(x, glyph, textKey);
   label = control.Get().Children().back()->Get<Label>();
   return control;
 }
