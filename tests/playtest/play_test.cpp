@@ -27,7 +27,10 @@ TEST_P(OnDevice, TheFirstMissionsAreWon) {
   for (int mission : {0, 1, 2}) ExpectResult("won", With(Format("mission {}", mission)));
 }
 
-TEST_P(OnDevice, TheCampaignGetsPastItsFirstHeart) { ExpectResult("won", With("campaign --until 8")); }
+TEST_P(OnDevice, TheCampaignGetsPastItsFirstHeart) {
+  // A tall screen cuts off the sides of the headquarters, and the middles of the shop and of survival with them.
+  for (const char* screen : {"", "--size 700x900"}) ExpectResult("won", With(Format("campaign --until 8 {}", screen)));
+}
 
 TEST_P(OnDevice, TheTourWorksEveryScreen) {
   const ScratchFolder shots;
