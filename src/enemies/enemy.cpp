@@ -45,7 +45,8 @@ Attributes BossStats(int bossNumber) {
           .regen = value("regen"),
           .xp = value("xp"),
           .bulletDamage = value("attack"),
-          .coinAwarded = table["coins"].Int("value"),
+          // A fraction of a coin is dropped, not rounded.
+          .coinAwarded = static_cast<int>(value("coins")),
           .turnSpeed = value("turnSpeed")};
 }
 

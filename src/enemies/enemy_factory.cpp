@@ -26,8 +26,7 @@ EnemyFactory& EnemyFactory::Create() {
 }
 
 void EnemyFactory::Init() {
-  queues.Load("EnemyDataNew");
-  const PList& mission = queues[CurrentMissionKey()];
+  const PList& mission = Design().GetEnemyQueue(CurrentMissionKey());
   _repeatable = mission.Bool("RepeatEnemies");
   _eInfo = &mission["EnemyInfo"];
   _sInfo = mission.FindDict("StageInfo");

@@ -42,7 +42,6 @@ class EnemyFactory : public Component {
   void ChangeWave();
   static Routine RunAction(float delay, Callback action);
 
-  PList queues;
   const PList* _wInfo = nullptr;
   TweenId pendingSpawn;
   bool _repeatable = false;

@@ -54,13 +54,14 @@ void VideoPlayerSceneManager::Start() {
 }
 
 void VideoPlayerSceneManager::Play(std::string_view clip) {
-  videoPlayer->onPrepared = [this] { videoPlayer->Play(); };
   videoPlayer->onFirstFrame = [this] { blackScreen->SetActive(false); };
   videoPlayer->onEnd = [this] {
     blackScreen->SetActive(true);
     EndVideo();
   };
+  // Asked at once, it shows its first shot a frame sooner than when asked on being prepared.
   videoPlayer->Prepare(clip);
+  videoPlayer->Play();
 }
 
 void VideoPlayerSceneManager::EndVideo() {

@@ -78,6 +78,7 @@ TEST_F(DuzavuzavFight, SheDoesNotThrowABallThatAnotherShooterHasSinceTaken) {
   Pools().ClearEnemyBullets();
   fight.Step();
   std::vector<const Bullet*> others;
+  others.reserve(7);
   for (int taken = 0; taken < 7; ++taken) others.push_back(PlaceEnemyBullet({.from = {0, 9}}));
   fight.Wait(1.5f);
   for (const Bullet* other : others) EXPECT_EQ(other->Position().xy(), (Vec2{0, 9}));

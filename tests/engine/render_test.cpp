@@ -180,6 +180,25 @@ TEST_F(Drawing, PulsingTextAndMixedModesStayInOneTextureAndOneCall) {
   EXPECT_EQ(stats.drawCalls, 1);
 }
 
+TEST_F(Drawing, EachFrameShowsAllItHoldsAndNoMoreWhetherItHoldsMoreOrLessThanTheLast) {
+  AddSquare(kRed, 0.5f);
+  EXPECT_TRUE(Shows(Frame(), kMiddle, kRed));
+
+  std::vector<Object*> crowd;
+  for (int index = 0; index < 200; ++index) {
+    crowd.push_back(&AddSquare(kGreen, 0.05f, {-5 + 0.05f * static_cast<float>(index), 3, 0}).object);
+  }
+  const Vec2 last = camera.WorldToScreen(crowd.back()->Position());
+  const Bitmap crowded = Frame();
+  EXPECT_TRUE(Shows(crowded, last, kGreen));
+  EXPECT_TRUE(Shows(crowded, kMiddle, kRed));
+
+  for (Object* square : crowd) square->SetActive(false);
+  const Bitmap emptied = Frame();
+  EXPECT_TRUE(Shows(emptied, last, kGrey));
+  EXPECT_TRUE(Shows(emptied, kMiddle, kRed));
+}
+
 TEST_F(Drawing, WhatIsNoLongerSeenMakesRoomWithoutHarmingWhatStillIs) {
   Box("Icon").In(canvas).At(anchor::kTopRight, {-100, -100}).Image("app_icon/icon");
   Object& title = Box("Title").In(canvas).Text("MWQOG\nHNDBC", {.size = 260, .outline = 0.1f}).Get();

@@ -38,6 +38,22 @@ TEST_F(Video, PlaysItsShotsInTurnOnRealTimeAndEndsOnce) {
   EXPECT_TRUE(world.Misses().empty());
 }
 
+TEST_F(Video, StartsInTheStepAfterItIsAskedToPlayAndNoSooner) {
+  for (const bool askedAtOnce : {true, false}) {
+    firstFrames = 0;
+    player.onPrepared = [this, askedAtOnce] {
+      if (!askedAtOnce) player.Play();
+    };
+    player.Prepare("short_clip");
+    if (askedAtOnce) player.Play();
+    EXPECT_EQ(firstFrames, 0);
+    Step();
+    EXPECT_EQ(firstFrames, askedAtOnce ? 1 : 0) << askedAtOnce;
+    Step();
+    EXPECT_EQ(firstFrames, 1) << askedAtOnce;
+  }
+}
+
 TEST_F(Video, AnUnknownClipStillEnds) {
   player.Prepare("no_such_clip");
   Step(5);

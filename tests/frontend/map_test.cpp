@@ -4,6 +4,7 @@
 #include "core/data/game_data.h"
 #include "core/data/store_keys.h"
 #include "core/globals.h"
+#include "frontend/map/map_layout.h"
 #include "frontend/map/mission_button_controller.h"
 #include "frontend/map/side_menu_controller.h"
 #include "frontend/map/side_menu_map_mobile_controller.h"
@@ -186,6 +187,17 @@ TEST(SecondIsland, ItsTrailGrowsAndEachOfItsFlagsTakesATap) {
     EXPECT_TRUE(game.Shows(Format("MISSION {}", flag)));
     game.TapOn({"Close"});
   }
+}
+
+TEST(SecondIsland, TheCameraClosesInOnlyOnceTheCloudsHaveCleared) {
+  MenuGame game(kTitleScene, {.preset = 32});
+  ArriveFromAWin(game);
+  const Camera& camera = *Camera::Main();
+  game.Wait(2);
+  ASSERT_TRUE(globals.isOnIsland);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, map_layout::kMapZoom);
+  game.Wait(2);
+  EXPECT_NEAR(camera.orthographicSize, 1.5f, 0.01f);
 }
 
 TEST(SecondIsland, LeavingAtOnceDoesNotLockTheMap) {

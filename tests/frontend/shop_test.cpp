@@ -169,6 +169,7 @@ TEST(Shop, ARowStaysLitWhileThePointerMovesOverIt) {
 TEST(NavigationGraph, ARingOfHiddenNodesLeadsNowhere) {
   TestGame game;
   std::vector<NavigationButton*> nodes;
+  nodes.reserve(3);
   for (int index = 0; index < 3; ++index) nodes.push_back(&NewObject("Node").Add<NavigationButton>());
   NavigationButton::LinkRow(nodes);
   nodes[1]->SetActive(false);

@@ -153,5 +153,37 @@ TEST(DashPrompt, HoldsTheGameUntilThePlaneDashes) {
   }
 }
 
+/// Every drawn part below `object` and the object itself, in pixels.
+void CollectDrawnRects(const Object& object, std::vector<Rect>& rects) {
+  if (!object.IsActive()) return;
+  if (object.Get<Image>() || object.Get<Label>()) rects.push_back(object.WorldRect());
+  for (const auto& child : object.Children()) CollectDrawnRects(*child, rects);
+}
+
+TEST(DashPrompt, NeverHidesThePlane) {
+  // The camera rises with a high plane, so the plane stays below the top third.
+  for (float height : {0.2f, 0.5f, 0.8f}) {
+    ScreenGame game({.mission = 3, .quiet = true});
+    HudLayer& layer = HudLayer::Create(Director().bossHudParent, Hud());
+    game.Wait(1);
+    const Camera& camera = *Camera::Main();
+    const Rect view = camera.ViewAt(Plane().Position().z);
+    game.PinPlane({view.Centre().x, view.min.y + view.Size().y * height});
+    game.Wait(0.5f);
+    ASSERT_NEAR(camera.WorldToViewport(Plane().Position()).y, std::min(height, 0.56f), 0.05f);
+    Observer::DispatchCustomEvent(events::kDashTutorial);
+    game.Wait(0.5f);
+    ASSERT_TRUE(layer.dashPrompt->IsShown());
+
+    // The plane with its health bar above it.
+    const Vec2 plane = camera.WorldToScreen(Plane().Position());
+    const Rect planeArea = Rect::Around(plane, Vec2{160, 120} * Canvas::PixelsPerUnit());
+    std::vector<Rect> prompt;
+    CollectDrawnRects(layer.dashPrompt->object, prompt);
+    ASSERT_FALSE(prompt.empty());
+    for (const Rect& part : prompt) EXPECT_FALSE(part.Overlaps(planeArea)) << "with the plane at " << height;
+  }
+}
+
 }  // namespace
 }  // namespace ww

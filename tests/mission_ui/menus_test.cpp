@@ -50,6 +50,23 @@ TEST(StartScreen, OnlyTheFirstChoiceCounts) {
   EXPECT_EQ(globals.gameModeType, GamePlayMode::Easy);
 }
 
+TEST(StartScreen, ListsOnlyTheControlsOfThisMission) {
+  // Escape skips the lessons of the first flight, which cannot be paused; the first win brings the dash.
+  struct Case {
+    int mission;
+    const char* escape;
+    const char* notEscape;
+    bool dash;
+  };
+  for (auto [mission, escape, notEscape, dash] :
+       {Case{0, "Skip", "Pause", false}, {1, "Pause", "Skip", false}, {3, "Pause", "Skip", true}}) {
+    ScreenGame game({.mission = mission, .start = false});
+    EXPECT_TRUE(game.Shows(escape)) << "mission " << mission;
+    EXPECT_FALSE(game.Shows(notEscape)) << "mission " << mission;
+    EXPECT_EQ(game.Shows("Dash"), dash) << "mission " << mission;
+  }
+}
+
 TEST(StartScreen, EachDeviceStartsASurvivalRun) {
   for (Device device : kDevices) {
     ScreenGame game({.mission = TestGame::kSurvival, .start = false}, device);

@@ -1,5 +1,6 @@
 #include "core/events.h"
 #include "core/observer.h"
+#include "mission_ui/hud/player_hud.h"
 #include "player/player_ping.h"
 #include "player/test_flight.h"
 #include "player/weapons/laser_beam.h"
@@ -217,6 +218,60 @@ TEST(Markers, AnEdgeMarkerShowsWhileItsTargetIsOffScreenAndGoesWithIt) {
   target.Destroy();
   game.Step(2);
   EXPECT_FALSE(ping);
+}
+
+TEST(Markers, MarkersOnOneEdgeSlideApartWithinTheirRange) {
+  struct Case {
+    std::string_view what;
+    std::vector<EdgeSlot> slots;
+    std::vector<float> centres;
+  };
+  const std::vector<Case> cases = {
+      {"apart already", {{100, 40, 20, 500}, {300, 40, 20, 500}}, {100, 300}},
+      {"stacked", {{200, 40, 20, 500}, {200, 60, 20, 500}, {210, 40, 20, 500}}, {200, 250, 300}},
+      {"listed out of order", {{230, 40, 20, 500}, {200, 40, 20, 500}}, {240, 200}},
+      {"pushed back from the end", {{480, 40, 20, 500}, {490, 40, 20, 500}, {495, 40, 20, 500}}, {420, 460, 500}},
+      {"no room for all", {{50, 40, 20, 80}, {50, 40, 20, 80}, {50, 40, 20, 80}}, {20, 40, 80}},
+  };
+  for (Case c : cases) {
+    SpreadAlongEdge(c.slots);
+    for (std::size_t i = 0; i < c.slots.size(); ++i) EXPECT_FLOAT_EQ(c.slots[i].centre, c.centres[i]) << c.what << i;
+  }
+}
+
+TEST(Markers, WarningsForAPackOffScreenNeitherCoverEachOtherNorTheHud) {
+  TestFlight game;
+  std::vector<Handle<PlayerPing>> pings;
+  for (const Vec2 at : {Vec2{200, 3}, {200, 3.1f}, {200, 3.3f}, {200, 2.8f}, {-200, 40}, {-200, 42}, {-120, 90}}) {
+    Object& target = NewObject("Far");
+    target.SetPosition(at);
+    pings.push_back(&PlayerPing::Spawn(target, true, at.x < 0 ? PlayerPing::Type::Powerup : PlayerPing::Type::Red));
+  }
+  game.Wait(1);
+
+  // Unturned, as the power-up's arrow turns about a round icon. Touching is not covering.
+  const auto box = [](const Object& marker) {
+    const float pixels = ScreenSize().x / marker.Parent()->Size().x;
+    return Rect::Around(marker.Position(), marker.Size() * pixels).Grown(-0.5f);
+  };
+  std::vector<const Label*> hudTexts;
+  const std::function<void(const Object&)> collect = [&](const Object& object) {
+    if (const Label* label = object.Get<Label>(); label && label->IsRunning() && !label->Text().empty())
+      hudTexts.push_back(label);
+    for (const auto& child : object.Children()) collect(*child);
+  };
+  collect(Director().playerHud->object);
+  ASSERT_FALSE(hudTexts.empty());
+  for (const Label* text : hudTexts)
+    ASSERT_TRUE(Rect({}, ScreenSize()).Contains(text->object.Position())) << text->Text();
+  for (std::size_t i = 0; i < pings.size(); ++i) {
+    ASSERT_EQ(pings[i]->object.Get<CanvasGroup>()->color.a, 1) << i;
+    EXPECT_TRUE(Rect({}, ScreenSize()).Contains(pings[i]->Position())) << i;
+    for (std::size_t j = i + 1; j < pings.size(); ++j)
+      EXPECT_FALSE(box(pings[i]->object).Overlaps(box(pings[j]->object))) << i << " and " << j;
+    for (const Label* text : hudTexts)
+      EXPECT_FALSE(box(pings[i]->object).Overlaps(text->object.WorldRect())) << i << " over " << text->Text();
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST(Sidekicks, TheFightersStrikeOnlyWhileAllowedTo) {
 TEST(Sidekicks, LightningChainsThroughFiveEnemies) {
   TestFlight game(With(SidekickType::Zapper));
   std::vector<Target*> row;
+  row.reserve(6);
   for (int place = 0; place < 6; ++place) row.push_back(&Target::At({2 + 4.0f * place, 3}));
   game.Step(6);
   for (int place = 0; place < 6; ++place) {

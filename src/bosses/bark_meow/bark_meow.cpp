@@ -48,6 +48,8 @@ constexpr int kDamageTrack = 2;
 constexpr Vec2 kFall{8, -13};
 constexpr float kFallSeconds = 15;
 constexpr int kFallExplosions = 20;
+/// The explosions of his fall come from a little above his middle, on the side of the plane.
+constexpr float kFallBurstOffset = 0.025f;
 
 bool IsPlayerInReach(Vec2 from) {
   const bool isDown = !Plane().IsFlying() && Plane().Mode != PlayerController::PLAYER_MODE_ENDMISSION;
@@ -211,7 +213,7 @@ void BarkMeow::Shoot(std::string_view muzzle) {
 }
 
 void BarkMeow::ShootMissile() {
-  if (!allowShooting) return;
+  if (!allowShooting || isDead) return;
   // Out of the kennel on his back, whichever way up that is.
   const float heading = enemySprite->object.Rotation() + 90 * enemySprite->FindBone("root").Scale().y;
   LaunchRocket(heading, 18, 2.5f, EnemyMissile::kUsualDuration);
@@ -241,7 +243,11 @@ void BarkMeow::Destroy() {
 
   StartFalling();
   LeaveListAtEndOfFrame();
-  Run(PlayExplosions({.count = kFallExplosions, .interval = 0.35f, .firstAtOnce = true, .scale = 2}));
+  Run(PlayExplosions({.count = kFallExplosions,
+                      .interval = 0.35f,
+                      .firstAtOnce = true,
+                      .offset = Vec2{SideOfPlayer(), 1} * kFallBurstOffset,
+                      .scale = 2}));
   Run(DeathExplosion());
 }
 
@@ -271,7 +277,7 @@ void BarkMeow::CrashIfDown() {
 
 Routine BarkMeow::DeathExplosion() {
   co_await Seconds{5};
-  Explode(ExplosionTypeBoss, Position(), 2);
+  Explode(ExplosionTypeBoss, Position().xy() + Vec2{kFallBurstOffset, kFallBurstOffset}, 2);
 }
 
 }  // namespace ww

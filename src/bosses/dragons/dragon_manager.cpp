@@ -144,6 +144,7 @@ void DragonManager::RiverFire() {
   for (float offset : {0.0f, kFlameSpacing / 2}) {
     for (int index = 0; index < kFlamesPerRow; ++index) InstantiateFlames(index, offset);
   }
+  // Not once her sister has been called, who comes up at the right station.
   After(*this, 2, [this] { _dragon1->setAllowChangeLocations(_dState == DragonManagerStates::State1); });
 }
 

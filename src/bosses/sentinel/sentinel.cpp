@@ -169,6 +169,7 @@ void Sentinel::Disarm() {
   ChangeStatesAfter(1);
   After(schedulerId, 0.25f, [this] { enemySprite->Play("laserIdle", kLoop); });
   enemySprite->Play("unmasked", kOnce, {.track = kLookTrack});
+  // Round its face, wherever the fight has taken it.
   Explode(ExplosionTypeAir2, Position() + Vec2{-180_pt, 100_pt}, 5, 3, 50_pt);
 }
 

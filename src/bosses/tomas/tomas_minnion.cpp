@@ -17,6 +17,7 @@ constexpr float kOrbitRadius = 150_pt;
 constexpr float kOrbitRate = 2.2f;
 constexpr float kClimbRate = 2.5f;
 constexpr float kHalfCycleSeconds = 2.5f;
+constexpr float kNoPostSquared = 1e-10f;
 constexpr int kSortingOrder = 3;
 }  // namespace
 
@@ -70,6 +71,8 @@ void TomasMinnion::HoverByNode() {
 
 void TomasMinnion::HoldWall() {
   const Vec2 post{type == MinionType::SPARKY ? globals.RIGHTBOUNDARY : globals.LEFTBOUNDARY, PlayerPosition().y};
+  // A post at the very origin is taken for none: he holds still.
+  if (LengthSquared(post) < kNoPostSquared) return;
   const Vec2 rates{1, allowMovement ? kClimbRate : 0};
   object.Translate((post - Position().xy()) * rates * DeltaTime());
   if (allowMovement) jetPackLayer->SetActive(Position().y < post.y + 100_pt);

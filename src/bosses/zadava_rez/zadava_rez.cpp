@@ -165,6 +165,7 @@ void ZadavaRez::QueueAttack() {
   if (currentState <= TripodStates::Shoot2) {
     enemySprite->Queue(currentState == Shoot1 ? "shootLvl1" : "shootLvl2", kLoop);
   } else {
+    // Its last stand too: with nothing queued it would land from a jump without its laser, and stand idle.
     enemySprite->Queue("idleLaser");
     enemySprite->Queue("laserShoot", kLoop);
   }

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kSurvivalMission = 100;
 constexpr int kLastBackground = 14;
-/// Each mission reads these itself. They are tried at launch too, so that damage shows before anything is saved.
-constexpr std::string_view kListsOfMissions[] = {"EnemyDataNew", "Backgrounds"};
+/// Each mission reads this itself. It is tried at launch too, so that damage shows before anything is saved.
+constexpr std::string_view kBackgrounds = "Backgrounds";
 
 struct Category {
   std::string_view key;
@@ -47,7 +47,7 @@ GameData& GameData::Create() {
   data.object.Persist();
   instance = &data;
   for (const PListEntry& mission : data.GetMissions()) CheckMission(data.GetMissions()[mission.key], data);
-  for (const std::string_view file : kListsOfMissions) PList().Load(file);
+  PList().Load(kBackgrounds);
   data.fileHandler.ReadData();
   return data;
 }

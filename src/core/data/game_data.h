@@ -27,6 +27,8 @@ class GameData : public Component {
   const PList& GetEnemy(std::string_view type) const { return mainValueMap["EnemyData"][type]; }
   const PList& GetTextData(std::string_view name) const { return textValueMap[name]; }
   const PList& GetMenuData(std::string_view name) const { return menuValueMap[name]; }
+  /// A mission's enemies, from data/EnemyDataNew.plist, which is read once so that no mission waits for it.
+  const PList& GetEnemyQueue(std::string_view missionKey) const { return enemyQueues[missionKey]; }
   /// `GetShopItem(keys::kCategory1, 0)` is the first front gun.
   const PList& GetShopItem(std::string_view category, int index) const {
     return GetShop()[category][Numbered("Gun", index + 1)];
@@ -47,6 +49,7 @@ class GameData : public Component {
   PList mainValueMap{"GameData"};
   PList textValueMap{"GameDataText"};
   PList menuValueMap{"GameMenus"};
+  PList enemyQueues{"EnemyDataNew"};
 
  public:
   FileHandler fileHandler{Saved(), mainValueMap};

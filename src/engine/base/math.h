@@ -64,6 +64,11 @@ constexpr float Square(float value) { return value * value; }
 constexpr float Clamp01(float value) { return value > 0 ? std::min(value, 1.0f) : 0; }
 /// `part / whole`, or 0 when there is no whole.
 constexpr float Fraction(float part, float whole) { return whole == 0 ? 0 : part / whole; }
+/// Rules that divide counts as whole numbers and then go on in fractions: 7 / 2 is 3.
+constexpr float WholeQuotient(int dividend, int divisor) {
+  const int quotient = dividend / divisor;
+  return static_cast<float>(quotient);
+}
 /// Not clamped: `t` outside 0 to 1 overshoots.
 template <class T>
 constexpr T Lerp(T from, T to, float t) {

@@ -143,9 +143,14 @@ void Renderer::ListInterface() {
 }
 
 void Renderer::Upload() {
+  // The buffer is kept between frames and only made anew when it has to grow, so that the driver does not make and
+  // free storage for every frame.
   const std::vector<Vertex>& vertices = list.Vertices();
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-               GL_STREAM_DRAW);
+  if (vertices.size() > bufferedVertices) {
+    bufferedVertices = 2 * vertices.size();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferedVertices * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data());
   const size_t quads = vertices.size() / 4;
   if (quads <= indexedQuads) return;
 

@@ -40,6 +40,7 @@ class Renderer {
   gl::VertexArray layout;
   gl::Buffer vertexBuffer;
   gl::Buffer indexBuffer;
+  size_t bufferedVertices = 0;
   size_t indexedQuads = 0;
   Atlas atlas;
   Stills stills;

@@ -1,5 +1,7 @@
 #include "engine/render/typeface.h"
 
+#include <optional>
+
 #include <SDL_ttf.h>
 
 #include "engine/base/log.h"

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <malloc.h>
+
 #include "engine/base/log.h"
 #include "engine/input/action_maps.h"
 #include "engine/input/input.h"
@@ -82,6 +84,9 @@ void World::EnterScene(int index) {
   graph->Clear(SceneGraph::Spare::kPersistent);
   sceneOwner.Kill();
   store.Commit();
+  // What the last scene freed goes back to the system. Left in the heap, in scattered pieces, it would let memory
+  // creep up with every scene played.
+  malloc_trim(0);
 
   activeScene = index;
   {

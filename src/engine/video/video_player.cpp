@@ -74,8 +74,12 @@ void VideoPlayer::Update() {
 
   if (state == State::kPreparing) {
     state = State::kReady;
+    // Asked to play while it was preparing, it starts at once; asked now, in the next step.
+    const bool wasAsked = playWhenReady;
     CallIfSet(onPrepared);
-  } else if (std::exchange(playWhenReady, false)) {
+    if (!wasAsked) return;
+  }
+  if (std::exchange(playWhenReady, false)) {
     state = State::kPlaying;
     BeginShot(1);
     CallIfSet(onFirstFrame);

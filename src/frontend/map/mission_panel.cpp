@@ -89,6 +89,7 @@ void MissionPanel::ShowUnlocks() {
       ShowInSlot(used++, imageName.substr(0, imageName.find('.')));
     }
   }
+  // The row is read from its caption on the left, so the reward takes the first free slot and leaves no gap.
   if (const int sidekick = record["Rewards"].Int("SideKick"); sidekick > 0) {
     ShowInSlot(used++, Design().GetShopItem(keys::kCategory5, sidekick - 1).Text("ImagePath"));
   }

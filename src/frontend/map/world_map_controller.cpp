@@ -24,7 +24,7 @@ using map_layout::kMainIslandMissions;
 
 /// The first flight and survival have records, but no flags.
 constexpr int kMissionsWithoutFlag = 2;
-/// How long the trail, the new flag and the pointer wait for the opening clouds.
+/// How long the trail, the new flag, the pointer and the zoom wait for the opening clouds.
 constexpr float kTransitionDelay = 2.2f;
 constexpr float kCloudSeconds = 3.85f;
 constexpr float kPanelDelay = 5;
@@ -302,6 +302,8 @@ void WorldMapController::FocusButton(bool attuned) {
 void WorldMapController::Update() {
   if (!scheduleUpdate) return;
   WatchNextFlag();
+  timeDelta += DeltaTime();
+  if (timeDelta <= kTransitionDelay) return;
   const float size = Lerp(mapCamera->orthographicSize, mapCameraToZ, Clamp01(kZoomRate * DeltaTime()));
   mapCamera->orthographicSize = std::clamp(size, kZoom.least, kZoom.most);
 }

@@ -107,6 +107,8 @@ class WorldMapController : public Component {
 
   int currentSelected = 0;
   float mapCameraToZ = 0;
+  /// Seconds of the map so far: the camera holds its size until the clouds have cleared.
+  float timeDelta = 0;
   bool scheduleUpdate = false;
   bool _islandTransition = false;
   bool isCurrentMissionKitVisible = false;

@@ -55,7 +55,7 @@ void SetSound(bool on) {
 }
 
 void AskToResetProgress(PopUp& popUp) {
-  popUp.CreateAsConfirmDialogue(MenuText("SettingsMenuMobile", "resetProgress"),
+  popUp.CreateAsConfirmDialogue(MenuText("Mainmenu", "back"),
                                 " ALL PROGRESS WILL BE LOST,\n ARE YOU SURE YOU WANT TO RESET?", ResetProgress);
 }
 

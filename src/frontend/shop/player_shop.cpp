@@ -112,6 +112,7 @@ void PlayerShop::SetRearGun(RearGunType gun, bool canUseIncinerator) {
   UpdateRearGunLevel();
   RemoveRearGuns(*skeletonAnimation);
   if (gun != RearGunType::FlameThrower || incineratorUsable) FitGun(*skeletonAnimation, gun);
+  // Shots of a shield that is no longer on show would hang still in the air, even behind an unowned flamethrower.
   if (gun != RearGunType::ProtonCanon) RemoveProtons();
 }
 

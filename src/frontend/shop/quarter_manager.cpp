@@ -16,6 +16,8 @@ namespace {
 
 constexpr QuartersProperties kDeals[] = {{10, 500}, {25, 1500}, {50, 3500}};
 constexpr float kDealPitch = 190;
+/// The larger the deal, the more coins its picture holds.
+constexpr std::string_view kDealPictures[] = {"kit/coinsFew", "kit/coinsPile", "kit/coinsSack"};
 constexpr std::string_view kNoService = "No service is connected.";
 
 }  // namespace
@@ -94,7 +96,7 @@ Box QuarterManager::DealCard(QuartersProperties terms) {
   return kit::Well({176, 216})
       .At({static_cast<float>(number - 2) * kDealPitch, 2})
       .Children({
-          kit::Icon("kit/coin", 44 + 16 * static_cast<float>(number)).At({0, 50}),
+          kit::Icon(kDealPictures[number - 1], 92).At({0, 52}),
           kit::Text(std::to_string(terms.reward), theme::Display(32, theme::kBrass), {150, 40}).At({0, -16}),
           Named(Numbered("Deal", number),
                 kit::PushButton(

@@ -19,6 +19,12 @@ constexpr float kCrawl = 0.015f;
 /// With the boss nearer than this there is no time to slow down gently.
 constexpr float kCloseRange = 600_pt;
 constexpr float kSlowingSeconds = 0.1f;
+/// Where the prompt stands: clear of the HUD above, and of the touch controls below.
+constexpr Vec2 kBelowMiddle{0, 190};
+constexpr Vec2 kAboveMiddle{0, -170};
+/// Heights of the plane on the screen, as fractions, at which the prompt moves over or back.
+constexpr float kPlaneLow = 0.45f;
+constexpr float kPlaneHigh = 0.55f;
 
 bool AwaitsDash() { return Saved().GetInt(keys::kDashTutorial2) != 0; }
 
@@ -36,7 +42,7 @@ bool IsBossFar() {
 
 DashPrompt& DashPrompt::Create(ObjectRef parent) {
   Assembly assembly;
-  Box box = Box("DashPrompt").In(parent).At(anchor::kBottom, {0, 190}).With<DashPrompt>();
+  Box box = Box("DashPrompt").In(parent).At(anchor::kBottom, kBelowMiddle).With<DashPrompt>();
   DashPrompt& prompt = box.Get<DashPrompt>();
   Box("Prompt")
       .In(box)
@@ -69,6 +75,7 @@ void DashPrompt::Show() {
   dashButtonContainer->SetActive(true);
   dashLabel->SetText(MenuText("Tutorial", "dash"));
   ShowGlyph();
+  Place();
   for (CustomButton* glyph : {dashButtonPS, dashButtonXbox}) glyph->CallForAttention(0.1f);
   SlowTime();
   Saved().SetInt(keys::kDashTutorial2, 1);
@@ -109,6 +116,18 @@ void DashPrompt::Update() {
   const bool clickedAway = GetInput().WasReleased(Key::kMouseRight) && Save().currentMission == kDashLessonMission;
   if (clickedAway || !AwaitsDash() || !Plane().IsFlying()) return Hide();
   ShowGlyph();
+  Place();
+}
+
+void DashPrompt::Place() {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const float height = camera->WorldToViewport(Plane().Position()).y;
+  if (height < kPlaneLow) isAtTop = true;
+  if (height > kPlaneHigh) isAtTop = false;
+  const Vec2 anchorPoint = isAtTop ? anchor::kTop : anchor::kBottom;
+  object.SetAnchors(anchorPoint, anchorPoint);
+  object.SetLocalPosition(isAtTop ? kAboveMiddle : kBelowMiddle);
 }
 
 }  // namespace ww

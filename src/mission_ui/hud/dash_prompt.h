@@ -21,6 +21,9 @@ class DashPrompt : public Component {
   void Update() override;
   void ShowGlyph();
   void SlowTime();
+  /// Below the middle of the screen, or above it while the plane flies low, so that the prompt never hides the plane
+  /// and the shot it is to dash through.
+  void Place();
 
   Object* dashButtonContainer = nullptr;
   Label* dashLabel = nullptr;
@@ -28,6 +31,7 @@ class DashPrompt : public Component {
   CustomButton* dashButtonXbox = nullptr;
   Object* dashButtonDesktop = nullptr;
   Object* dashButtonTouch = nullptr;
+  bool isAtTop = false;
 };
 
 }  // namespace ww

@@ -18,6 +18,9 @@ class PlayerHud : public Component {
   static constexpr int kComboLights = 10;
 
   static PlayerHud& Create(ObjectRef canvas, Callback onPause);
+  /// How far down from the top of the screen the HUD reaches, in canvas units: what stays on screen over the
+  /// play must keep below it.
+  static float Depth();
 
   /// Slides in and starts to follow the plane and the mission. Only the first call counts.
   void Init();
@@ -77,6 +80,8 @@ class PlayerHud : public Component {
   void OnWaveCleared();
   void PayWaveBonus();
   void PlayWaveBanner();
+  /// Names the wave, with the icon just before the words.
+  void ShowWaveTitle();
 
   Skeleton* glowHud = nullptr;
   Label* levelLabel = nullptr;

@@ -14,6 +14,7 @@ constexpr float kGrowSeconds = 0.5f;
 constexpr float kBannerSeconds = 1.5f;
 constexpr int kCountdownSeconds = 3;
 constexpr Color kClearedGreen{0, 1, 0, 1};
+constexpr float kWaveIconGap = 10;
 
 constexpr Vec2 kHeartStage{0, -110};
 constexpr Vec2 kPlusStart{80, -110};
@@ -24,7 +25,7 @@ std::string WaveTitle() { return Format("WAVE - {}", globals.survivalModeWaveCou
 
 void PlayerHud::OnWaveCleared() {
   PayWaveBonus();
-  waveNumberLabel->SetText(WaveTitle());
+  ShowWaveTitle();
   waveStatusLabel->SetText("CLEARED!");
   waveStatusLabel->color = kClearedGreen;
 
@@ -45,6 +46,14 @@ void PlayerHud::PayWaveBonus() {
   }).Play(*this);
 }
 
+void PlayerHud::ShowWaveTitle() {
+  waveNumberLabel->SetText(WaveTitle());
+  // The words are narrower than their label, which only keeps them from growing too wide.
+  const Object& title = waveNumberLabel->object;
+  const float words = std::min(waveNumberLabel->PreferredSize().x, title.Size().x);
+  waveIcon->SetLocalX(title.LocalPosition().x - words / 2 - kWaveIconGap - waveIcon->Size().x / 2);
+}
+
 void PlayerHud::PlayWaveBanner() {
   tweenId.Kill();
   for (Object* part : {waveIcon, &waveNumberLabel->object, &waveStatusLabel->object}) {
@@ -59,7 +68,7 @@ void PlayerHud::PlayWaveBanner() {
       .Wait(kGrowSeconds + kBannerSeconds)
       .Call([this] {
         Log("Wave{}", globals.survivalModeWaveCounter);
-        waveNumberLabel->SetText(WaveTitle());
+        ShowWaveTitle();
         waveStatusLabel->SetText("INCOMING");
         waveStatusLabel->color = kWhite;
       })

@@ -9,6 +9,7 @@ namespace ww {
 namespace {
 
 constexpr float kOffScreenX = -440;
+constexpr float kFrameTop = -5;
 /// Small enough to leave most of the top edge to whatever flies there.
 constexpr float kGaugesScale = 0.78f;
 constexpr int kBeforeTheDirector = -10;
@@ -17,6 +18,10 @@ constexpr int kBeforeTheDirector = -10;
 constexpr Vec2 kMedallion{56, -56};
 constexpr Vec2 kFirstLight{117, -95};
 constexpr float kLightSpacing = 15.4f;
+// The coin and heart counters hang below the drawing. They reach lower than anything else of the HUD: the
+// progress bar, the kill counter and the pause button end above them.
+constexpr float kCountersY = -134;
+constexpr float kCounterHeight = 30;
 
 constexpr Color kEmptyDial = Color::Hex(0x5d5490);
 
@@ -34,7 +39,7 @@ Box Dial(float size, Color color, Image*& fill) {
 
 PlayerHud& PlayerHud::Create(ObjectRef canvas, Callback onPause) {
   Assembly assembly;
-  Box frame = Box("PlayerHud").In(canvas).At(anchor::kTopLeft, {kOffScreenX, -5}).With<PlayerHud>();
+  Box frame = Box("PlayerHud").In(canvas).At(anchor::kTopLeft, {kOffScreenX, kFrameTop}).With<PlayerHud>();
   PlayerHud& hud = frame.Get<PlayerHud>();
   hud.executionOrder = kBeforeTheDirector;
   frame.Children({hud.BuildGauges().At({5, 0}).Scale(kGaugesScale).Children({hud.BuildSpecial().At({303, -49})})});
@@ -53,6 +58,8 @@ PlayerHud& PlayerHud::Create(ObjectRef canvas, Callback onPause) {
   return hud;
 }
 
+float PlayerHud::Depth() { return -kFrameTop + (kCounterHeight / 2 - kCountersY) * kGaugesScale; }
+
 Box PlayerHud::BuildGauges() {
   Image* comboTimer = nullptr;
   Box gauges = Box("Gauges").Children({
@@ -68,8 +75,8 @@ Box PlayerHud::BuildGauges() {
               Disc(24, theme::kInk),
               kit::Text("", theme::Display(16), {22, 20}).As(levelLabel),
           }),
-      kit::Counter("kit/coin", coinsLabel, {126, 30}, theme::kBrass).At({75, -134}),
-      kit::Counter("kit/heart", heartsLabel, {90, 30}).At({190, -134}),
+      kit::Counter("kit/coin", coinsLabel, {126, kCounterHeight}, theme::kBrass).At({75, kCountersY}),
+      kit::Counter("kit/heart", heartsLabel, {90, kCounterHeight}).At({190, kCountersY}),
   });
   comboManagerObj = &gauges.Get().Add<ComboManager>(*comboTimer);
 

@@ -9,6 +9,7 @@
 #include "core/observer.h"
 #include "mission_ui/mission_rules.h"
 #include "mission_ui/widgets/custom_button.h"
+#include "player/input/input_controller.h"
 #include "player/player_controller.h"
 
 namespace ww {
@@ -25,6 +26,19 @@ constexpr Vec2 kBelowTheScreen{0, -500};
 /// In the order of `GamePlayMode`. Each names a card and its text.
 constexpr std::array<std::string_view, 3> kDifficulties = {"easy", "medium", "hard"};
 constexpr int kHardest = kDifficulties.size() - 1;
+
+/// Spreads the shown entries of a row of the control help evenly between its first and last, which always show.
+void SpreadShownEntries(Object& row) {
+  std::vector<Object*> shown;
+  for (const auto& entry : row.Children()) {
+    if (entry->IsActiveSelf()) shown.push_back(entry.get());
+  }
+  if (shown.size() < 3) return;
+  const float first = shown.front()->LocalPosition().x;
+  const float step = (shown.back()->LocalPosition().x - first) / static_cast<float>(shown.size() - 1);
+  for (size_t index = 1; index + 1 < shown.size(); ++index)
+    shown[index]->SetLocalX(first + step * static_cast<float>(index));
+}
 
 }  // namespace
 
@@ -44,6 +58,12 @@ void UtilityMenu::Init() {
   const PList& texts = Design().GetTextData("MissionData")[CurrentMissionKey()];
   title->SetText(texts.Text("Text"));
   briefing->SetText(texts.Text("Description"));
+  escapeLabel->SetText(MenuText("Controls", IsFirstFlight() ? "skip" : "pause"));
+  for (Object* dash : dashHelp) {
+    if (InputController::IsDashUnlocked()) continue;
+    dash->SetActive(false);
+    SpreadShownEntries(*dash->Parent());
+  }
   exitButton->defaultAction = [this] { OnExitButtonCallBack(); };
   selected = std::clamp(Saved().GetInt(keys::kGamePlayModeType, static_cast<int>(globals.gameModeType)), 0, kHardest);
   SetActive(true);

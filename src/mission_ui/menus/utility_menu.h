@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/enums.h"
@@ -53,6 +54,10 @@ class UtilityMenu : public Component {
   Image* blackOverlay = nullptr;
   Label* title = nullptr;
   Label* briefing = nullptr;
+  /// Under the Escape key of the control help: it pauses a mission, but skips the lessons of the first flight.
+  Label* escapeLabel = nullptr;
+  /// The dash of the control help, for keyboard and pad: left out until the plane can dash.
+  std::array<Object*, 2> dashHelp{};
   Object* difficultyButtonsContainer = nullptr;
   Object* noChoiceContainer = nullptr;
   Object* rays = nullptr;

@@ -43,7 +43,14 @@ Box Control(float x, Box glyph, std::string_view textKey, float width = 96) {
   });
 }
 
-Box ControlHelp() {
+Box Control(float x, Box glyph, std::string_view textKey, Label*& label) {
+  Box control = Control(x, std::move(glyph), textKey);
+  label = control.Get().Children().back()->Get<Label>();
+  return control;
+}
+
+/// What Escape does, and whether there is a dash yet, depend on the mission: that part is set later.
+Box ControlHelp(Label*& escapeLabel, std::array<Object*, 2>& dashHelp) {
   Box keyboard =
       Box("Keyboard")
           .Children({
@@ -53,14 +60,14 @@ Box ControlHelp() {
                   -10,
                   Box("Fire").Children({kit::Icon("kit/mouseLeft", 36).At({-46, 0}), kit::Keycap("Space").At({16, 0})}),
                   "shoot"),
-              Control(116, kit::Icon("kit/mouseRight", 36), "dash"),
+              Control(116, kit::Icon("kit/mouseRight", 36), "dash").As(dashHelp[0]),
               Control(214, kit::Keycap("V"), "special"),
-              Control(316, kit::Keycap("Esc"), "pause"),
+              Control(316, kit::Keycap("Esc"), "pause", escapeLabel),
           });
   Box pad = Box("Pad").Children({
       Control(-270, kit::Icon("kit/padStick", 38), "fly"),
       Control(-90, kit::PadGlyph("kit/padA", "kit/padCross"), "shoot"),
-      Control(90, kit::PadGlyph("kit/padB", "kit/padCircle"), "dash"),
+      Control(90, kit::PadGlyph("kit/padB", "kit/padCircle"), "dash").As(dashHelp[1]),
       Control(270, kit::PadGlyph("kit/padY", "kit/padTriangle"), "special"),
   });
   Box touch = Box("Touch").Children({
@@ -121,7 +128,7 @@ UtilityMenu& UtilityMenu::Create(ObjectRef canvas) {
           }),
       kit::Text("", theme::Prose(21), {740, 56}).At({0, 178}).As(menu.briefing),
       heading,
-      ControlHelp().At({0, -182}),
+      ControlHelp(menu.escapeLabel, menu.dashHelp).At({0, -182}),
   });
   return menu;
 }

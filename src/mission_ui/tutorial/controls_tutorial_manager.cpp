@@ -60,7 +60,8 @@ ControlsTutorialManager& ControlsTutorialManager::Create(ObjectRef canvas) {
       kit::PushButton({.text = skip, .size = {96, 44}})
           .At(anchor::kTopRight, {-62, -38})
           .As(tutorial.skipButton)
-          .Hidden(),
+          .Hidden()
+          .Children({kit::Keycap("Esc").At({-76, 0}).As(tutorial.skipKeycap)}),
       kit::Plate({106, 46})
           .At(anchor::kTopRight, {-62, -38})
           .As(tutorial.skipIndicatorController)
@@ -201,6 +202,7 @@ void ControlsTutorialManager::ShowHints() {
   const bool skippable =
       playBegan && !globals.introComplete && (globals.isAssistMode || !globals.isGameInTutorialState);
   skipButton->SetActive(skippable && device != Device::kPad);
+  skipKeycap->SetActive(device == Device::kKeyboardAndMouse);
   skipIndicatorController->SetActive(skippable && device == Device::kPad);
 }
 

@@ -121,6 +121,8 @@ class ControlsTutorialManager : public Component {
   CustomButton* fireButtonPS = nullptr;
   CustomButton* fireButtonXbox = nullptr;
   Object* skipIndicatorController = nullptr;
+  /// Beside the skip button: the key that does the same.
+  Object* skipKeycap = nullptr;
 
   /// Set while the plane mends faster than it should.
   std::optional<float> originalPlayerRegen;

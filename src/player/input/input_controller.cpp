@@ -147,9 +147,8 @@ void InputController::Start() {
   CreateAllEvents();
 
   // The second mission's boss teaches the dash, and brings its button then.
-  const int completed = Save().missionsCompleted;
-  dashUnlocked = player->playerMovement->allowDash = completed >= 1;
-  SetDash(completed >= 2);
+  dashUnlocked = player->playerMovement->allowDash = IsDashUnlocked();
+  SetDash(Save().missionsCompleted >= 2);
 
   FollowDevice();
   InputDeviceChangeManager::Create().OnInputDeviceChanged.Listen(*this, [this](Device) { FollowDevice(); });
@@ -228,6 +227,8 @@ void InputController::SetSpecialAbility(bool val) {
 }
 
 void InputController::SetSpecialGlow(bool val) { specialAbilityButtonMobileGlow->SetActive(val); }
+
+bool InputController::IsDashUnlocked() { return Save().missionsCompleted >= 1; }
 
 void InputController::SetDash(bool val) { SetShown(*dashButton, val); }
 

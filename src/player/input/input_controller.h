@@ -29,6 +29,8 @@ class InputController : public Component {
 
   /// The plane may dash in this mission.
   bool dashUnlocked = false;
+  /// Whether the coming mission lets the plane dash: the first won mission unlocks it.
+  static bool IsDashUnlocked();
 
   // For the lessons; all start hidden.
   Object* leftDpadTutorialHand = nullptr;

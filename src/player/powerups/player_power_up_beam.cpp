@@ -45,7 +45,7 @@ void PlayerPowerUp::LaserLogic() {
   if (Position().y < Globals::LOWERBOUNDARY - kQuenchDepth) return beam->SetLength(kQuenchedLength);
 
   const BeamHit hit = FindEnemyOnBeam();
-  const bool killed = hit.enemy && Hits().Damage(*hit.enemy, static_cast<float>(Save().PlayerAttack / 4));
+  const bool killed = hit.enemy && Hits().Damage(*hit.enemy, WholeQuotient(Save().PlayerAttack, 4));
   if (!killed) ShootDownMissile();
 
   const float length = hit.enemy ? std::max(hit.distance - kMuzzleLead, kShortestBeam) : kRange;

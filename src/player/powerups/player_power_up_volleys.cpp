@@ -30,7 +30,7 @@ constexpr std::array<std::array<float, 3>, 6> kFanScales = {{
 }};
 
 /// The stored attack divided as a whole number.
-float AttackOver(int divisor) { return static_cast<float>(Save().PlayerAttack / divisor); }
+float AttackOver(int divisor) { return WholeQuotient(Save().PlayerAttack, divisor); }
 
 float Level() { return static_cast<float>(Save().playerLevel); }
 
@@ -60,7 +60,7 @@ void PlayerPowerUp::ShootFan() {
   for (size_t index = 0; index < kFanAngles.size(); ++index) {
     const float heading = player.RotationInDegrees() + kFanAngles[index];
     Fire({.type = BulletType::FrontMultiCanon,
-          .damage = static_cast<float>(Save().playerLevel / 2),
+          .damage = WholeQuotient(Save().playerLevel, 2),
           .from = Position() + Direction(heading) * kMuzzleDistance,
           .heading = heading,
           .seconds = index == 0 ? 0.7f : 1,

@@ -135,7 +135,7 @@ void Weapon::ShootMachineGun() {
     if (!bullet) return;
     bullet->SetRadiusEffectSquared(85_pt);
     bullet->reactToWater = index == 0;
-    bullet->pushBack = Globals::PointsToUnits(7.5f - static_cast<float>(gunLevel / 2));
+    bullet->pushBack = Globals::PointsToUnits(7.5f - WholeQuotient(gunLevel, 2));
     hasBarrel ? bulletFlash->Show(from, index >= 2) : bullet->SetSortingLayer(SortingLayer::kPlayer, kFifthBulletOrder);
   }
   player.PushBack(kRecoil);

@@ -2,6 +2,7 @@
 
 #include "content/findings.h"
 #include "engine/assets/asset_library.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 
 namespace ww {

@@ -72,7 +72,7 @@ constexpr Shape kQueues[] = {
 constexpr Shape kMenus[] = {
     {"InGameHud progress|ready"},
     {"InGameMessage Mission18"},
-    {"Controls aim|start|fly|shoot|dash|special|pause|touchFly|touchShoot"},
+    {"Controls aim|start|fly|shoot|dash|special|pause|skip|touchFly|touchShoot"},
     {"PauseMenu title|resumeButton|retryButton|selectDifficulty|visitShop"},
     {"EndScreen missionComplete|missionFailed|bossDefeated|objective|kills|coins|open|retryForHeart|advice|"
      "bossAdvice"},
