@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
@@ -25,12 +27,31 @@ TEST_P(OnDevice, TheFirstMissionsAreWon) {
   for (int mission : {0, 1, 2}) ExpectResult("won", With(Format("mission {}", mission)));
 }
 
-TEST_P(OnDevice, TheCampaignGetsPastItsFirstHeart) { ExpectResult("won", With("campaign --until 8")); }
+TEST_P(OnDevice, TheCampaignGetsPastItsFirstHeart) {
+  // A tall screen cuts off the sides of the headquarters, and the middles of the shop and of survival with them.
+  for (const char* screen : {"", "--size 700x900"}) ExpectResult("won", With(Format("campaign --until 8 {}", screen)));
+}
 
 TEST_P(OnDevice, TheTourWorksEveryScreen) {
   const ScratchFolder shots;
   ExpectResult("ok", With("tour --size 640x360 --shots " + Quoted(shots.path)));
   EXPECT_FALSE(std::filesystem::is_empty(shots.path));
+}
+
+// Fixed sticks answer to where the thumb is from their middle, wherever it landed; on a tall screen a thumb that
+// lands beside them only ever steers up.
+TEST(Playtest, FixedSticksAreWorkedOnATallScreen) {
+  const ScratchFolder data;
+  data.CopyGameData();
+  const std::filesystem::path preset = data.path / "GameStates" / "6.plist";
+  std::ifstream original(preset);
+  std::string text(std::istreambuf_iterator<char>(original), {});
+  text.insert(text.find("<dict>") + std::string_view("<dict>").size(),
+              "<key>fixDpadsPosition</key><integer>1</integer>");
+  std::ofstream(preset) << text;
+  for (const char* aiming : {"", "--no-assist"}) {
+    ExpectResult("won", Format("mission 6 --device touch --size 700x900 {} --data-dir {}", aiming, Quoted(data.path)));
+  }
 }
 
 TEST(Playtest, TheWholeCampaignIsWon) { ExpectResult("won", "campaign"); }

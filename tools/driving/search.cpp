@@ -1,5 +1,6 @@
 #include "driving/search.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ww {
@@ -21,8 +22,21 @@ Object& Control(std::string_view name) {
 }
 
 Vec2 PixelOf(const Object& control) {
-  return control.GetInParents<Canvas>() ? control.WorldRect().Centre()
-                                        : Camera::Main()->WorldToScreen(control.Position());
+  if (control.GetInParents<Canvas>()) return control.WorldRect().Centre();
+  const Camera& camera = *Camera::Main();
+  const Vec2 middle = camera.WorldToScreen(control.Position());
+  const Rect screen{{}, ScreenSize()};
+  const auto* target = control.Get<PickTarget>();
+  if (screen.Contains(middle) || !target) return middle;
+  // A narrow screen may cut a thing in the world in two; the part that can be seen is the part to press.
+  const Rect bounds = target->collider.Bounds();
+  const Vec2 corner = camera.WorldToScreen(Vec3(bounds.min, control.Position().z));
+  const Vec2 otherCorner = camera.WorldToScreen(Vec3(bounds.max, control.Position().z));
+  const Rect seen{{std::max(std::min(corner.x, otherCorner.x), screen.min.x),
+                   std::max(std::min(corner.y, otherCorner.y), screen.min.y)},
+                  {std::min(std::max(corner.x, otherCorner.x), screen.max.x),
+                   std::min(std::max(corner.y, otherCorner.y), screen.max.y)}};
+  return seen.IsEmpty() ? middle : seen.Centre();
 }
 
 }  // namespace ww

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/mission/game_manager.h"
+#include "frontend/settings/settings.h"
 #include "mission_ui/menus/pause_menu.h"
 #include "player/input/input_controller.h"
 #include "player/player_controller.h"
@@ -29,6 +30,13 @@ std::optional<Vec2> TouchButton(std::string_view name) {
   const Object* button = InputController::instance->object.Find("Controls")->Find(name);
   if (!button || !button->IsActive() || button->WorldRect().IsEmpty()) return std::nullopt;
   return button->WorldRect().Centre();
+}
+
+/// Where a thumb lands to work a stick: anywhere on its half of the screen if the sticks float to it, and otherwise on
+/// the stick itself, which answers to where the thumb is from its middle.
+Vec2 ThumbPlace(std::string_view stick, Vec2 spot) {
+  if (!settings::kFixedSticks.IsOn()) return ScreenSize() * spot;
+  return InputController::instance->object.Find("Controls")->Find(stick)->WorldRect().Centre();
 }
 
 }  // namespace
@@ -133,7 +141,7 @@ void Hands::FlyByTouch(const Controls& controls) {
   if (stepsNotSteering % kPatience == kPatience - 1) {
     SetFinger(kSteering, std::nullopt);
   } else {
-    DragStick(kSteering, ScreenSize() * kLeftThumb, controls.move);
+    DragStick(kSteering, ThumbPlace("LeftStick", kLeftThumb), controls.move);
   }
 
   if (!controls.fire) {
@@ -141,7 +149,7 @@ void Hands::FlyByTouch(const Controls& controls) {
   } else if (globals.isAssistMode) {
     SetFinger(kFiring, TouchButton("Shoot"));
   } else {
-    DragStick(kFiring, ScreenSize() * kRightThumb, AimDirection(controls));
+    DragStick(kFiring, ThumbPlace("RightStick", kRightThumb), AimDirection(controls));
   }
 
   std::optional<Vec2> tap;
