@@ -66,9 +66,12 @@ class Loading : public testing::Test, public TestWorld {
     return *largest;
   }
 
-  void NextFrame() {
+  /// A running frame, which asks for what `draw` does.
+  void Frame(const std::function<void()>& draw) {
     Step();
     atlas.BeginFrame();
+    draw();
+    atlas.EndFrame();
   }
 
   Atlas atlas;
@@ -84,10 +87,11 @@ TEST_F(Loading, ALargePictureIsUnpackedOverSeveralFramesAndDrawnCoarserMeanwhile
   unhurried.BeginFrame();
   const Vec2 whole = unhurried.RegionOf(picture, picture.PixelSize()).span;
 
+  Vec2 span;
+  const auto draw = [&] { span = atlas.RegionOf(picture, picture.PixelSize()).span; };
   int frames = 0;
-  for (Vec2 span; span != whole && frames < 60; ++frames) {
-    NextFrame();
-    span = atlas.RegionOf(picture, picture.PixelSize()).span;
+  for (; span != whole && frames < 60; ++frames) {
+    Frame(draw);
     EXPECT_LE(atlas.LoadedBytes(), kBytesPerFrame) << "frame " << frames;
     if (span != whole) {
       EXPECT_LE(std::abs(span.x), std::abs(whole.x) / 2) << "frame " << frames;
@@ -95,8 +99,8 @@ TEST_F(Loading, ALargePictureIsUnpackedOverSeveralFramesAndDrawnCoarserMeanwhile
   }
   EXPECT_GT(frames, 1);
   EXPECT_LE(frames, bytes / (kBytesPerFrame / 4));
-  NextFrame();
-  EXPECT_EQ(atlas.RegionOf(picture, picture.PixelSize()).span, whole);
+  Frame(draw);
+  EXPECT_EQ(span, whole);
   EXPECT_EQ(atlas.LoadedBytes(), 0);
 }
 
@@ -109,15 +113,16 @@ TEST_F(Loading, LargeLettersWithNoTimeLeftStandInAtAnotherSizeUntilTheirOwnAreTh
 
   int frames = 0;
   for (bool done = false; !done && frames < 60; ++frames) {
-    NextFrame();
     done = true;
-    for (size_t index = 0; index < letters.size(); ++index) {
-      const Atlas::Glyph glyph = atlas.GlyphOf(letters[index]);
-      const Rect& own = whole[index].bounds;
-      EXPECT_LT(Distance(glyph.bounds.Centre(), own.Centre()), 0.1f * own.Size().y) << frames;
-      EXPECT_NEAR(glyph.bounds.Size().y, own.Size().y, 0.1f * own.Size().y) << frames;
-      done = done && glyph.region.span == whole[index].region.span;
-    }
+    Frame([&] {
+      for (size_t index = 0; index < letters.size(); ++index) {
+        const Atlas::Glyph glyph = atlas.GlyphOf(letters[index]);
+        const Rect& own = whole[index].bounds;
+        EXPECT_LT(Distance(glyph.bounds.Centre(), own.Centre()), 0.1f * own.Size().y) << frames;
+        EXPECT_NEAR(glyph.bounds.Size().y, own.Size().y, 0.1f * own.Size().y) << frames;
+        done = done && glyph.region.span == whole[index].region.span;
+      }
+    });
   }
   EXPECT_GT(frames, 1);
   EXPECT_LT(frames, 30);

@@ -108,6 +108,9 @@ void Atlas::BeginFrame() {
     pictures.clear();
     sheets.resize(1);
   }
+}
+
+void Atlas::EndFrame() {
   if (isRunning) Continue(SpareForWaiting());
 }
 

@@ -38,6 +38,9 @@ class Atlas {
 
   /// What was handed out before this call may be overwritten after it.
   void BeginFrame();
+  /// Gives what time this frame has left to a picture that is unpacked over several frames, once the frame has asked
+  /// for all it needs.
+  void EndFrame();
   /// `pixels` is the size of the whole picture on the screen. When a running scene is short of time or of room for
   /// new art, some of it is coarse for a moment, so that no frame is late.
   const AtlasRegion& RegionOf(const PictureData& picture, Vec2 pixels);
