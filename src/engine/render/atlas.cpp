@@ -70,7 +70,7 @@ int StandInLevel(const auto& levels, int wanted) {
 /// round brush along the edge, costs several times the letter.
 std::ptrdiff_t RasterisingCost(const GlyphKey& key) {
   const std::ptrdiff_t em = key.size;
-  return key.growth > 0 ? (96 << 10) + 42 * em * em : (32 << 10) + 4 * em * em;
+  return key.growth > 0 ? (32 << 10) + 42 * em * em : (16 << 10) + 4 * em * em;
 }
 
 }  // namespace

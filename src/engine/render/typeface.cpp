@@ -127,17 +127,20 @@ class Typeface::Face {
     const auto alphaAt = [&](int x, int y) {
       return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] >> 24;
     };
-    SDL_Rect ink{surface->w, surface->h, 0, 0};
+    int left = surface->w;
+    int top = surface->h;
+    int right = 0;
+    int bottom = 0;
     for (int y = 0; y < surface->h; ++y) {
       for (int x = 0; x < surface->w; ++x) {
         if (!alphaAt(x, y)) continue;
-        ink.w = std::max(ink.w, x + 1);
-        ink.h = y + 1;
-        ink.x = std::min(ink.x, x);
-        ink.y = std::min(ink.y, y);
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + 1);
+        bottom = y + 1;
       }
     }
-    ink = ink.w > 0 ? SDL_Rect{ink.x, ink.y, ink.w - ink.x, ink.h - ink.y} : SDL_Rect{};
+    const SDL_Rect ink = right > 0 ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
     // The surface is a whole line, stretched to hold whatever overhangs the pen or the ascent.
     const Metrics metrics = Measure(character);
     GlyphImage glyph{Bitmap::Clear(ink.w + 2, ink.h + 2),
