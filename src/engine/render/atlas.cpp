@@ -111,7 +111,8 @@ void Atlas::BeginFrame() {
 }
 
 void Atlas::EndFrame() {
-  if (isRunning) Continue(SpareForWaiting());
+  // Nothing more will be asked for in this frame, so it has no more need to keep time for stand-ins.
+  if (isRunning) Continue(spareBytes);
 }
 
 const AtlasRegion& Atlas::RegionOf(const PictureData& picture, Vec2 pixels) {
@@ -150,14 +151,15 @@ void Atlas::Load(const PictureData& picture, int level) {
   if (IsUnfinished(picture, level)) return Continue(isRunning ? SpareForWaiting() : PictureReader::kAll);
 
   const auto start = Clock::now();
+  // A stand-in is always whole, and so is the coarsest level, which has nothing coarser to stand in for it.
+  const bool spreads = isRunning && !unfinished && SpareForWaiting() > 0 && level < baked::kLevels - 1 &&
+                       BytesOf(picture, level) > SpareForWaiting() - kBytesPerRead;
   spareBytes -= kBytesPerRead;
   const Vec2 rim = SizeOf(baked::kRim, baked::kRim);
   const Entry entry =
       Reserve(baked::FrameSide(picture.image.width, level), baked::FrameSide(picture.image.height, level),
               {rim, rim + picture.PixelSize() / static_cast<float>(1 << level)});
-  // The coarsest level has nothing coarser to stand in for it, and a stand-in is always whole.
-  if (isRunning && !unfinished && SpareForWaiting() > 0 && level < baked::kLevels - 1 &&
-      BytesOf(picture, level) > SpareForWaiting()) {
+  if (spreads) {
     unfinished = {&picture, level, entry};
     reader.Open(picture, level);
     loadingTime += Clock::now() - start;
