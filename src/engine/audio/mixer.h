@@ -27,7 +27,8 @@ class Mixer {
     size_t position = 0;
   };
 
-  /// A one-shot that has only just been started is not doubled. Beyond the limits above, the oldest gives way.
+  /// A one-shot is not doubled within a fifteenth of a second of its last start: it plays on, as loud as the louder of
+  /// the two. Beyond the limits above, the oldest gives way.
   void Start(const Voice& voice);
   void Adjust(const void* owner, float gain, bool loops);
   /// They fade out quickly, so as not to click.
@@ -43,6 +44,10 @@ class Mixer {
     /// Glides towards the wanted gain.
     float gain = 0;
     bool stopping = false;
+    /// False while a louder copy plays the same samples in step.
+    bool isHeard = true;
+
+    float Wanted() const;
   };
 
   /// False once it has ended.
