@@ -64,22 +64,25 @@ TEST(Mixer, ASoundAskedForOnEveryStepIsHeardAtMostFifteenTimesASecond) {
   EXPECT_GE(heard, 12);
 }
 
-// Twelve beams that switch on together, each humming through its own source, and one that comes a little later.
+// More beams than there are voices switch on together, each humming through its own source, and one a little later.
 TEST(Mixer, HeldCopiesInStepSoundAsOneWhileAnyPlays) {
   const Samples hum(Mixer::kSampleRate, 2000);
-  const std::array<int, 12> owners{};
+  const Samples shot(Mixer::kSampleRate, 3000);
+  const std::array<int, 2 * Mixer::kMostVoices> owners{};
   const int later = 0;
   Mixer mixer;
   for (const int& owner : owners) mixer.Start({.samples = hum, .owner = &owner, .isOneShot = false});
   mixer.Start({.samples = hum, .owner = &later, .isOneShot = false, .position = 100});
-  const int both = Mix(mixer).back();
-  EXPECT_NEAR(both, 0.7 * (2000 + 2000), 2);
+  mixer.Start({.samples = shot});
+  EXPECT_EQ(mixer.VoiceCount(), 3);
+  const int all = Mix(mixer).back();
+  EXPECT_NEAR(all, 0.7 * (2000 + 2000 + 3000), 2);
 
   for (const int& owner : owners) {
-    EXPECT_EQ(Mix(mixer).back(), both);
+    EXPECT_EQ(Mix(mixer, 500).back(), all);
     mixer.Stop(&owner, false);
   }
-  EXPECT_NEAR(Mix(mixer).back(), both / 2, 1);
+  EXPECT_NEAR(Mix(mixer).back(), 0.7 * (2000 + 3000), 2);
 }
 
 TEST(Mixer, ALoopPlaysOnWhileMutedUntilItsOwnerStopsIt) {

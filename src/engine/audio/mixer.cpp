@@ -50,13 +50,25 @@ void Mixer::Stop(const void* owner, bool oneShotsToo) {
   for (Playing& voice : voices) voice.stopping |= voice.owner == owner && (oneShotsToo || !voice.isOneShot);
 }
 
-int Mixer::VoiceCount() const { return static_cast<int>(std::ranges::count(voices, false, &Playing::stopping)); }
+int Mixer::VoiceCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(voices, [this](const Playing& voice) { return !voice.stopping && !IsMasked(voice); }));
+}
 
 bool Mixer::IsReading(std::span<const std::int16_t> samples) const {
   return std::ranges::any_of(voices, [&](const Playing& voice) { return voice.samples.data() == samples.data(); });
 }
 
 float Mixer::Playing::Wanted() const { return stopping ? 0 : volume * ownerGain; }
+
+// Copies that read the same samples in step would add up to one sound many times over, as when several beams switch
+// on together, each with its own source: only the loudest is heard, and another takes over when it stops.
+bool Mixer::IsMasked(const Playing& voice) const {
+  return std::ranges::any_of(voices, [&](const Playing& other) {
+    return other.samples.data() == voice.samples.data() && other.position == voice.position &&
+           (other.Wanted() > voice.Wanted() || (other.Wanted() == voice.Wanted() && &other < &voice));
+  });
+}
 
 bool Mixer::Render(Playing& voice) {
   const float wanted = voice.Wanted();
@@ -78,14 +90,7 @@ bool Mixer::Render(Playing& voice) {
 
 void Mixer::MixInto(std::span<std::int16_t> stream) {
   sum.assign(stream.begin(), stream.end());
-  // Copies that read the same samples in step would add up to one sound many times over, as when several beams switch
-  // on together, each with its own source: only the loudest is heard, and another takes over when it stops.
-  for (Playing& voice : voices) {
-    voice.isHeard = std::ranges::none_of(voices, [&](const Playing& other) {
-      return other.samples.data() == voice.samples.data() && other.position == voice.position &&
-             (other.Wanted() > voice.Wanted() || (other.Wanted() == voice.Wanted() && &other < &voice));
-    });
-  }
+  for (Playing& voice : voices) voice.isHeard = !IsMasked(voice);
   for (auto voice = voices.begin(); voice != voices.end();) voice = Render(*voice) ? voice + 1 : voices.erase(voice);
 
   for (size_t index = 0; index < sum.size(); index += 2) {

@@ -33,6 +33,7 @@ class Mixer {
   void Adjust(const void* owner, float gain, bool loops);
   /// They fade out quickly, so as not to click.
   void Stop(const void* owner, bool oneShotsToo);
+  /// Those that are heard or will be: copies in step with a louder one are not counted against the limits.
   int VoiceCount() const;
   bool IsReading(std::span<const std::int16_t> samples) const;
 
@@ -50,6 +51,7 @@ class Mixer {
     float Wanted() const;
   };
 
+  bool IsMasked(const Playing& voice) const;
   /// False once it has ended.
   bool Render(Playing& voice);
 
