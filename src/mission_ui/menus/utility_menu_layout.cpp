@@ -67,7 +67,7 @@ Box ControlHelp(Label*& escapeLabel, std::array<Object*, 2>& dashHelp, std::arra
   Box pad = Box("Pad").Children({
       Control(-270, kit::Icon("kit/padStick", 38), "fly"),
       Control(-90, kit::PadGlyph("kit/padA", "kit/padCross"), "shoot"),
-      Control(90, kit::PadGlyph("kit/padB", "kit/padCircle"), "dash").As(dashHelp[1]),
+      Control(90, kit::PadGlyph("kit/padLT", "kit/padL2"), "dash").As(dashHelp[1]),
       Control(270, kit::PadGlyph("kit/padY", "kit/padTriangle"), "special").As(specialHelp[1]),
   });
   Box touch = Box("Touch").Children({
