@@ -254,6 +254,29 @@ TEST_F(Drawing, ABackdropFreezesAndBlursWhatLiesBeneathIt) {
   EXPECT_TRUE(Shows(Frame(), {640, 600}, kGrey));
 }
 
+// The renderer gives up its blurring at a change of scene, and must make it again for the next scene that blurs.
+TEST(Backdrops, BlurInSceneAfterScene) {
+  Object* half = nullptr;
+  Backdrop* backdrop = nullptr;
+  const auto build = [&] {
+    Camera& camera = NewObject("Camera").Add<Camera>();
+    camera.SetPosition({0, 0, -10});
+    camera.background = kGrey;
+    Canvas& canvas = Canvas::Create("Canvas");
+    half = &Box("Half").In(canvas).Anchors({0, 0.5f}, {1, 1}).Fill(kWhite).Get();
+    backdrop = &Box("Backdrop").In(canvas).Stretch().With<Backdrop>().Get<Backdrop>();
+  };
+  TestWorld test({{"Blurred", build}});
+  for (int scene = 1; scene <= 2; ++scene) {
+    test.world.EnterScene(0);
+    backdrop->Capture({.size = 5});
+    test.Step();
+    CaptureFrame(test.world);
+    half->SetActive(false);
+    EXPECT_NEAR(CaptureFrame(test.world).ColorAt({640, 364}).r, 0.8f, 0.08f) << "scene " << scene;
+  }
+}
+
 TEST_F(Drawing, ParticlesOutliveTheirEmissionAndLeaveNoStreakAfterAJump) {
   auto& smoke = NewObject("Smoke").Add<Particles>(ParticleSettings{.picture = Picture::Solid(), .perSecond = 300});
   auto& trail = smoke.object.Add<Trail>(TrailSettings{});
