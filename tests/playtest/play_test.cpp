@@ -68,6 +68,16 @@ TEST(Playtest, RandomInputBreaksNothing) {
   ExpectResult("ok", "monkey --minutes 10 --preset 31");
 }
 
+TEST(Playtest, AMissionIsFlownAgainFromItsSaveAsOftenAsAsked) {
+  const ScratchFolder scratch;
+  const std::filesystem::path trace = scratch.path / "trace.csv";
+  ExpectResult("won", "mission 2 --times 3 --trace " + Quoted(trace));
+  std::ifstream file(trace);
+  int flights = 0;
+  for (std::string line; std::getline(file, line);) flights += line.starts_with("Gameplay,2,0,");
+  EXPECT_EQ(flights, 3);
+}
+
 TEST(Playtest, OnlyTheSeedDecidesARun) {
   const auto digest = [](const std::string& options) { return Playtest("mission 1 --size 320x180 " + options).digest; };
   const std::string first = digest("--seed 1");

@@ -97,6 +97,7 @@ std::optional<Rig> AssetLibrary::LoadRig(std::string_view name) {
   if (!record) return std::nullopt;
   Rig rig{std::move(*record), std::string(name), {}};
   const std::string& atlasPath = AddAtlas(baked::kRigFolder, name);
+  rig.pieces.reserve(rig.skins.size() * rig.attachments.size());
   for (const baked::Skin& skin : rig.skins) {
     for (const baked::Piece& piece : skin.pieces) rig.pieces.push_back(MakePiece(piece, atlasPath));
   }
