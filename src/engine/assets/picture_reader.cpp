@@ -42,9 +42,9 @@ void PictureReader::Open(const PictureData& picture, int level) {
   width = baked::FrameSide(picture.image.width, level);
   height = baked::FrameSide(picture.image.height, level);
   top = 0;
+  Close();
   if (!atlasPath) return;
 
-  Close();
   file = ::open(atlasPath->c_str(), O_RDONLY | O_CLOEXEC);
   packedOffset = picture.image.offsets[level];
   packedLeft = picture.image.offsets[level + 1] - picture.image.offsets[level];
