@@ -32,6 +32,9 @@ TEST_P(OnDevice, TheCampaignGetsPastItsFirstHeart) {
   for (const char* screen : {"", "--size 700x900"}) ExpectResult("won", With(Format("campaign --until 8 {}", screen)));
 }
 
+// Twice the dragons' health and twice every hit: the pilot must see their blows coming.
+TEST_P(OnDevice, TheDragonsAreBeatenOnHard) { ExpectResult("won", With("mission 29 --difficulty hard --seed 2")); }
+
 TEST_P(OnDevice, TheTourWorksEveryScreen) {
   const ScratchFolder shots;
   ExpectResult("ok", With("tour --size 640x360 --shots " + Quoted(shots.path)));
