@@ -9,6 +9,9 @@
 namespace ww {
 namespace {
 
+/// What docs/rendering.md promises a running scene.
+constexpr std::ptrdiff_t kBytesPerFrame = 3 << 19;
+
 class Crowding : public testing::Test, public TestWorld {
  protected:
   /// Pictures of a little more than a sheet in all.
@@ -43,6 +46,86 @@ TEST_F(Crowding, IsBorneForAMomentAndEarnsAnotherSheetIfItLasts) {
   EXPECT_EQ(atlas.SheetCount(), 1);
   show(300);
   EXPECT_GT(atlas.SheetCount(), 1);
+}
+
+class Loading : public testing::Test, public TestWorld {
+ protected:
+  Loading() {
+    DrawOffscreen(world);  // Starts GL.
+    atlas.BeginFrame();
+  }
+
+  static const PictureData& Largest() {
+    const PictureData* largest = nullptr;
+    const auto area = [](const PictureData& picture) { return picture.PixelSize().x * picture.PixelSize().y; };
+    for (const std::string& name : AssetLibrary::Current().SheetNames()) {
+      for (const PictureData& picture : *AssetLibrary::Current().FindSheet(name)) {
+        if (!largest || area(picture) > area(*largest)) largest = &picture;
+      }
+    }
+    return *largest;
+  }
+
+  /// A running frame, which asks for what `draw` does.
+  void Frame(const std::function<void()>& draw) {
+    Step();
+    atlas.BeginFrame();
+    draw();
+    atlas.EndFrame();
+  }
+
+  Atlas atlas;
+  /// Whatever it is asked for is whole, as in a scene's first frame.
+  Atlas unhurried;
+};
+
+TEST_F(Loading, ALargePictureIsUnpackedOverSeveralFramesAndDrawnCoarserMeanwhile) {
+  const PictureData& picture = Largest();
+  const std::ptrdiff_t bytes = std::ptrdiff_t{baked::FrameSide(picture.image.width, 0)} *
+                               baked::FrameSide(picture.image.height, 0) * Bitmap::kChannels;
+  ASSERT_GT(bytes, 2 * kBytesPerFrame);
+  unhurried.BeginFrame();
+  const Vec2 whole = unhurried.RegionOf(picture, picture.PixelSize()).span;
+
+  Vec2 span;
+  const auto draw = [&] { span = atlas.RegionOf(picture, picture.PixelSize()).span; };
+  int frames = 0;
+  for (; span != whole && frames < 60; ++frames) {
+    Frame(draw);
+    EXPECT_LE(atlas.LoadedBytes(), kBytesPerFrame) << "frame " << frames;
+    if (span != whole) {
+      EXPECT_LE(std::abs(span.x), std::abs(whole.x) / 2) << "frame " << frames;
+    }
+  }
+  EXPECT_GT(frames, 1);
+  EXPECT_LE(frames, bytes / (kBytesPerFrame / 4));
+  Frame(draw);
+  EXPECT_EQ(span, whole);
+  EXPECT_EQ(atlas.LoadedBytes(), 0);
+}
+
+TEST_F(Loading, LargeLettersWithNoTimeLeftStandInAtAnotherSizeUntilTheirOwnAreThere) {
+  std::vector<GlyphKey> letters;
+  for (char32_t letter = U'A'; letter <= U'Z'; ++letter) letters.push_back({Font::kHeading, letter, 128, 40});
+  unhurried.BeginFrame();
+  std::vector<Atlas::Glyph> whole;
+  for (const GlyphKey& key : letters) whole.push_back(unhurried.GlyphOf(key));
+
+  int frames = 0;
+  for (bool done = false; !done && frames < 60; ++frames) {
+    done = true;
+    Frame([&] {
+      for (size_t index = 0; index < letters.size(); ++index) {
+        const Atlas::Glyph glyph = atlas.GlyphOf(letters[index]);
+        const Rect& own = whole[index].bounds;
+        EXPECT_LT(Distance(glyph.bounds.Centre(), own.Centre()), 0.1f * own.Size().y) << frames;
+        EXPECT_NEAR(glyph.bounds.Size().y, own.Size().y, 0.1f * own.Size().y) << frames;
+        done = done && glyph.region.span == whole[index].region.span;
+      }
+    });
+  }
+  EXPECT_GT(frames, 1);
+  EXPECT_LT(frames, 30);
 }
 
 }  // namespace

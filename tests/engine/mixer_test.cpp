@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,43 @@ TEST(Mixer, ARapidSoundDoesNotPileUp) {
     mixer.Start({.samples = shot});
   }
   EXPECT_EQ(mixer.VoiceCount(), Mixer::kMostCopies);
+}
+
+// A hit asked for on every step, as inside a beam, is heard as separate hits, not as a tone at the rate of the steps.
+TEST(Mixer, ASoundAskedForOnEveryStepIsHeardAtMostFifteenTimesASecond) {
+  Samples hit(Mixer::kSampleRate / 5);
+  std::fill_n(hit.begin(), 10, 10000);
+  constexpr size_t kFramesPerStep = Mixer::kSampleRate / 60;
+  Mixer mixer;
+  int heard = 0;
+  for (int step = 0; step < 60; ++step) {
+    mixer.Start({.samples = hit});
+    // A voice starts with the next stream, so a heard start is a click at its front.
+    heard += Mix(mixer, kFramesPerStep).front() > 3000;
+  }
+  EXPECT_LE(heard, 15);
+  EXPECT_GE(heard, 12);
+}
+
+// More beams than there are voices switch on together, each humming through its own source, and one a little later.
+TEST(Mixer, HeldCopiesInStepSoundAsOneWhileAnyPlays) {
+  const Samples hum(Mixer::kSampleRate, 2000);
+  const Samples shot(Mixer::kSampleRate, 3000);
+  const std::array<int, 2 * Mixer::kMostVoices> owners{};
+  const int later = 0;
+  Mixer mixer;
+  for (const int& owner : owners) mixer.Start({.samples = hum, .owner = &owner, .isOneShot = false});
+  mixer.Start({.samples = hum, .owner = &later, .isOneShot = false, .position = 100});
+  mixer.Start({.samples = shot});
+  EXPECT_EQ(mixer.VoiceCount(), 3);
+  const int all = Mix(mixer).back();
+  EXPECT_NEAR(all, 0.7 * (2000 + 2000 + 3000), 2);
+
+  for (const int& owner : owners) {
+    EXPECT_EQ(Mix(mixer, 500).back(), all);
+    mixer.Stop(&owner, false);
+  }
+  EXPECT_NEAR(Mix(mixer).back(), 0.7 * (2000 + 3000), 2);
 }
 
 TEST(Mixer, ALoopPlaysOnWhileMutedUntilItsOwnerStopsIt) {

@@ -106,6 +106,27 @@ TEST_F(Drawing, PutsThingsWhereTheCameraSaysTheyAre) {
   }
 }
 
+TEST_F(Drawing, AnOrthographicCameraWithALeastAspectSeesMoreHeightOnANarrowerScreen) {
+  camera.SetPosition({0, 0, -10});
+  camera.orthographic = true;
+  camera.orthographicSize = 2;
+  const Vec3 beside{4.5f, 1, 0};
+  AddSquare(kRed, 0.2f, beside);
+  const float aspect = camera.Aspect();
+  EXPECT_TRUE(Extent(Frame(), kRed).IsEmpty());
+
+  for (const float leastAspect : {1.0f, aspect}) {
+    camera.leastAspect = leastAspect;
+    EXPECT_EQ(camera.ViewAt().Size(), (Vec2{2 * aspect * 2, 4}));
+  }
+  camera.leastAspect = 2.5f;
+  EXPECT_NEAR(camera.ViewAt().Size().x, 10, 0.001f);
+  EXPECT_NEAR(camera.ViewAt().Size().y, 10 / aspect, 0.001f);
+  const Vec2 pixel = camera.WorldToScreen(beside);
+  EXPECT_LT(Distance(Extent(Frame(), kRed).Centre(), pixel), 1.5f);
+  EXPECT_LT(Distance(camera.ScreenToWorld(pixel), beside), 0.001f);
+}
+
 TEST_F(Drawing, AFloorThatPassesUnderTheCameraRunsFromTheBottomToItsHorizon) {
   AddSquare(kRed, 60, {0, -2, 0}).object.SetTilt({90, 0});
   const Rect floor = Extent(Frame(), kRed);
@@ -234,6 +255,29 @@ TEST_F(Drawing, ABackdropFreezesAndBlursWhatLiesBeneathIt) {
 
   backdrop.Release();
   EXPECT_TRUE(Shows(Frame(), {640, 600}, kGrey));
+}
+
+// The renderer gives up its blurring at a change of scene, and must make it again for the next scene that blurs.
+TEST(Backdrops, BlurInSceneAfterScene) {
+  Object* half = nullptr;
+  Backdrop* backdrop = nullptr;
+  const auto build = [&] {
+    Camera& camera = NewObject("Camera").Add<Camera>();
+    camera.SetPosition({0, 0, -10});
+    camera.background = kGrey;
+    Canvas& canvas = Canvas::Create("Canvas");
+    half = &Box("Half").In(canvas).Anchors({0, 0.5f}, {1, 1}).Fill(kWhite).Get();
+    backdrop = &Box("Backdrop").In(canvas).Stretch().With<Backdrop>().Get<Backdrop>();
+  };
+  TestWorld test({{"Blurred", build}});
+  for (int scene = 1; scene <= 2; ++scene) {
+    test.world.EnterScene(0);
+    backdrop->Capture({.size = 5});
+    test.Step();
+    CaptureFrame(test.world);
+    half->SetActive(false);
+    EXPECT_NEAR(CaptureFrame(test.world).ColorAt({640, 364}).r, 0.8f, 0.08f) << "scene " << scene;
+  }
 }
 
 TEST_F(Drawing, ParticlesOutliveTheirEmissionAndLeaveNoStreakAfterAJump) {

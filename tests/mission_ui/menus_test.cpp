@@ -51,20 +51,41 @@ TEST(StartScreen, OnlyTheFirstChoiceCounts) {
 }
 
 TEST(StartScreen, ListsOnlyTheControlsOfThisMission) {
-  // Escape skips the lessons of the first flight, which cannot be paused; the first win brings the dash.
+  // Escape skips the lessons of the first flight, which cannot be paused; the first win brings the dash, and a rear
+  // gun the special. The first flight lends a proton cannon.
   struct Case {
     int mission;
+    int rearGun;
     const char* escape;
     const char* notEscape;
     bool dash;
+    bool special;
   };
-  for (auto [mission, escape, notEscape, dash] :
-       {Case{0, "Skip", "Pause", false}, {1, "Pause", "Skip", false}, {3, "Pause", "Skip", true}}) {
-    ScreenGame game({.mission = mission, .start = false});
+  for (auto [mission, rearGun, escape, notEscape, dash, special] : {Case{0, 0, "Skip", "Pause", false, true},
+                                                                    {1, 0, "Pause", "Skip", false, false},
+                                                                    {3, 0, "Pause", "Skip", true, false},
+                                                                    {3, 1, "Pause", "Skip", true, true}}) {
+    const std::string_view gun = keys::Item(RearGunType::FlameThrower);
+    ScreenGame game({.mission = mission, .start = false, .stored = {{gun, rearGun}}});
     EXPECT_TRUE(game.Shows(escape)) << "mission " << mission;
     EXPECT_FALSE(game.Shows(notEscape)) << "mission " << mission;
     EXPECT_EQ(game.Shows("Dash"), dash) << "mission " << mission;
+    EXPECT_EQ(game.Shows("Special"), special) << "mission " << mission << ", rear gun " << rearGun;
   }
+}
+
+TEST(StartScreen, ARowOfTheControlHelpKeepsItsSpanWhenItsLastEntryIsLeftOut) {
+  // On the pad the special is the last entry, and it is left out before the plane has a rear gun.
+  ScreenGame game({.mission = 3, .start = false}, Device::kPad);
+  const Object& row = *Director().utilityMenu->object.Find("Pad");
+  std::vector<float> shown;
+  for (const auto& entry : row.Children()) {
+    if (entry->IsActiveSelf()) shown.push_back(entry->LocalPosition().x);
+  }
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown.front(), row.Children().front()->LocalPosition().x);
+  EXPECT_EQ(shown.back(), row.Children().back()->LocalPosition().x);
+  EXPECT_FLOAT_EQ(shown[1] - shown[0], shown[2] - shown[1]);
 }
 
 TEST(StartScreen, EachDeviceStartsASurvivalRun) {

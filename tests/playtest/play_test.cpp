@@ -32,6 +32,9 @@ TEST_P(OnDevice, TheCampaignGetsPastItsFirstHeart) {
   for (const char* screen : {"", "--size 700x900"}) ExpectResult("won", With(Format("campaign --until 8 {}", screen)));
 }
 
+// Twice the dragons' health and twice every hit: the pilot must see their blows coming.
+TEST_P(OnDevice, TheDragonsAreBeatenOnHard) { ExpectResult("won", With("mission 29 --difficulty hard --seed 2")); }
+
 TEST_P(OnDevice, TheTourWorksEveryScreen) {
   const ScratchFolder shots;
   ExpectResult("ok", With("tour --size 640x360 --shots " + Quoted(shots.path)));
@@ -66,6 +69,16 @@ TEST(Playtest, TenWavesAreSurvived) { ExpectResult("won", "survival --waves 10")
 TEST(Playtest, RandomInputBreaksNothing) {
   ExpectResult("ok", "monkey --minutes 5");
   ExpectResult("ok", "monkey --minutes 10 --preset 31");
+}
+
+TEST(Playtest, AMissionIsFlownAgainFromItsSaveAsOftenAsAsked) {
+  const ScratchFolder scratch;
+  const std::filesystem::path trace = scratch.path / "trace.csv";
+  ExpectResult("won", "mission 2 --times 3 --trace " + Quoted(trace));
+  std::ifstream file(trace);
+  int flights = 0;
+  for (std::string line; std::getline(file, line);) flights += line.starts_with("Gameplay,2,0,");
+  EXPECT_EQ(flights, 3);
 }
 
 TEST(Playtest, OnlyTheSeedDecidesARun) {

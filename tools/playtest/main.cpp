@@ -50,6 +50,7 @@ void AddOptions(CLI::App& app, Options& options) {
 
 struct Arguments {
   int mission = 0;
+  int times = 1;
   int waves = 0;
   float minutes = 0;
   std::string rig;
@@ -60,10 +61,12 @@ void AddCommands(CLI::App& app, Arguments& given, Command& chosen) {
   const auto add = [&](const char* name, const char* description, Command command) {
     return app.add_subcommand(name, description)->fallthrough()->callback([&chosen, command] { chosen = command; });
   };
-  add("mission", "Play one mission from its preset", [&](Session& s) { return PlayMission(s, given.mission); })
-      ->add_option("number", given.mission, "0 is the first flight")
+  CLI::App* mission = add("mission", "Play one mission from its preset",
+                          [&](Session& s) { return PlayMission(s, given.mission, given.times); });
+  mission->add_option("number", given.mission, "0 is the first flight")
       ->required()
       ->check(CLI::Range(kFirstFlightMission, kLastMission));
+  mission->add_option("--times", given.times, "Play it so many times in a row")->check(CLI::PositiveNumber);
   add("survival", "Play survival until a wave is cleared", [&](Session& s) { return PlaySurvival(s, given.waves); })
       ->add_option("--waves", given.waves)
       ->required();

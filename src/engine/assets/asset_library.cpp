@@ -3,9 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#define ZSTD_STATIC_LINKING_ONLY
-#include <zstd.h>
-
 #include "engine/assets/baked_archive.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
@@ -14,10 +11,6 @@ namespace ww {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kPixelsPerStrip = 1 << 15;
-/// How far back a frame may refer, at the baker's level of compression.
-constexpr size_t kWindowBytes = 2 << 20;
 
 std::optional<std::string> ReadBytes(const std::string& path) {
   std::error_code error;
@@ -58,12 +51,6 @@ const auto* FindOrLoad(auto& known, std::string_view name, const auto& load) {
   return entry->second ? &*entry->second : nullptr;
 }
 
-/// It works in memory of ours: left to itself, it would give up its buffers and touch new ones in mid-fight.
-ZSTD_DStream* FreshUnpacker() {
-  static std::vector<std::byte> workspace(ZSTD_estimateDStreamSize(kWindowBytes));
-  return ZSTD_initStaticDStream(workspace.data(), workspace.size());
-}
-
 Vec2 ToVec2(baked::Point point) { return {point.x, point.y}; }
 
 RigPiece MakePiece(const baked::Piece& piece, const std::string& atlasPath) {
@@ -75,37 +62,6 @@ RigPiece MakePiece(const baked::Piece& piece, const std::string& atlasPath) {
 }
 
 }  // namespace
-
-Bitmap PictureData::ReadPixels(int level) const {
-  Bitmap whole = Bitmap::Clear(baked::FrameSide(image.width, level), baked::FrameSide(image.height, level));
-  ReadStrips(level, [&](const Bitmap& strip, int top) { std::ranges::copy(strip.bytes, whole.At(0, top)); });
-  return whole;
-}
-
-void PictureData::ReadStrips(int level, const std::function<void(const Bitmap& strip, int top)>& take) const {
-  const int width = baked::FrameSide(image.width, level);
-  const int height = baked::FrameSide(image.height, level);
-  if (!atlasPath) {
-    Bitmap white = Bitmap::Clear(width, height);
-    std::ranges::fill(white.bytes, 0xff);
-    return take(white, 0);
-  }
-
-  std::string frame(image.offsets[level + 1] - image.offsets[level], '\0');
-  std::ifstream atlas(*atlasPath, std::ios::binary);
-  if (!atlas.seekg(image.offsets[level]).read(frame.data(), std::ssize(frame))) FailOn(*atlasPath);
-  ZSTD_DStream* unpacker = FreshUnpacker();
-  ZSTD_inBuffer packed{frame.data(), frame.size(), 0};
-  Bitmap strip;
-  for (int top = 0; top < height; top += strip.height) {
-    const int rows = std::clamp(kPixelsPerStrip / width, 1, height - top);
-    if (rows != strip.height) strip = Bitmap::Clear(width, rows);
-    ZSTD_outBuffer pixels{strip.bytes.data(), strip.bytes.size(), 0};
-    if (ZSTD_isError(ZSTD_decompressStream(unpacker, &pixels, &packed)) || pixels.pos != pixels.size)
-      FailOn(*atlasPath);
-    take(strip, top);
-  }
-}
 
 AssetLibrary& AssetLibrary::Current() {
   static std::map<std::string, AssetLibrary> libraries;
@@ -141,6 +97,7 @@ std::optional<Rig> AssetLibrary::LoadRig(std::string_view name) {
   if (!record) return std::nullopt;
   Rig rig{std::move(*record), std::string(name), {}};
   const std::string& atlasPath = AddAtlas(baked::kRigFolder, name);
+  rig.pieces.reserve(rig.skins.size() * rig.attachments.size());
   for (const baked::Skin& skin : rig.skins) {
     for (const baked::Piece& piece : skin.pieces) rig.pieces.push_back(MakePiece(piece, atlasPath));
   }

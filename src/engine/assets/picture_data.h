@@ -13,13 +13,15 @@ namespace ww {
 /// A still picture or a piece of a rig. It lasts as long as the program, and holds no pixels: the renderer reads them
 /// when it first draws the picture, and may drop them again.
 struct PictureData {
+  using StripTaker = std::function<void(const Bitmap& strip, int top)>;
+
   bool IsEmpty() const { return image.width == 0; }
   /// As painted.
   Vec2 PixelSize() const { return {static_cast<float>(image.width), static_cast<float>(image.height)}; }
   /// Halved `level` times, within a rim of `baked::kRim`. Throws `DataError` when the atlas is missing or damaged.
   Bitmap ReadPixels(int level = 0) const;
   /// The same pixels a few rows at a time, since touching new memory for all of them costs more than unpacking them.
-  void ReadStrips(int level, const std::function<void(const Bitmap& strip, int top)>& take) const;
+  void ReadStrips(int level, const StripTaker& take) const;
 
   std::string name;
   /// Null for the plain white of `Picture::Solid`.

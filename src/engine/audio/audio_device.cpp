@@ -51,6 +51,8 @@ struct AudioDevice::Effect {
 
   MappedFile file;
   std::span<const std::int16_t> samples;
+  /// Still sounding when the scene changed, and not played since.
+  bool isLeftOver = false;
 };
 
 struct AudioDevice::Music {
@@ -101,16 +103,23 @@ void AudioDevice::Fill(void* device, std::uint8_t* stream, int bytes) {
 std::span<const std::int16_t> AudioDevice::SamplesOf(const AudioClip& clip) {
   if (!scene.IsAlive()) {
     scene = SceneOwner().Life();
-    DropSilentEffects();
+    for (const auto& [_, effect] : effects) effect->isLeftOver = true;
+    hasLeftOvers = !effects.empty();
   }
+  // Those of the scene before go as soon as they fall silent, rather than with the next scene.
+  if (hasLeftOvers) DropSilentLeftOvers();
   auto known = effects.find(&clip);
   if (known == effects.end()) known = effects.emplace(&clip, std::make_unique<Effect>(clip)).first;
+  known->second->isLeftOver = false;
   return known->second->samples;
 }
 
-void AudioDevice::DropSilentEffects() {
+void AudioDevice::DropSilentLeftOvers() {
   const std::scoped_lock lock(mutex);
-  std::erase_if(effects, [this](const auto& entry) { return !mixer.IsReading(entry.second->samples); });
+  std::erase_if(effects, [this](const auto& entry) {
+    return entry.second->isLeftOver && !mixer.IsReading(entry.second->samples);
+  });
+  hasLeftOvers = std::ranges::any_of(effects, [](const auto& entry) { return entry.second->isLeftOver; });
 }
 
 void AudioDevice::Start(const AudioClip& clip, Mixer::Voice voice, float fromSeconds) {

@@ -36,11 +36,12 @@ class AudioDevice {
 
   static void Fill(void* device, std::uint8_t* stream, int bytes);
   std::span<const std::int16_t> SamplesOf(const AudioClip& clip);
-  void DropSilentEffects();
+  void DropSilentLeftOvers();
 
   /// Each is mapped when it is first played in a scene.
   std::map<const AudioClip*, std::unique_ptr<Effect>> effects;
   Lifeline scene;
+  bool hasLeftOvers = false;
   std::unique_ptr<Music> music;
   /// Guards the mixer, which the audio thread runs.
   std::mutex mutex;

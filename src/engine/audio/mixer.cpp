@@ -5,7 +5,8 @@
 namespace ww {
 namespace {
 
-constexpr size_t kLeastSamplesApart = Mixer::kSampleRate / 50;
+/// Repeated faster than this, a sound is heard as a buzz at the rate of its repeats rather than as a rattle of hits.
+constexpr size_t kLeastSamplesApart = Mixer::kSampleRate / 15;
 constexpr float kGlidePerSample = 1 / (0.008f * Mixer::kSampleRate);
 /// Music and one loud effect fit together without the limiter.
 constexpr float kMasterGain = 0.7f;
@@ -49,14 +50,28 @@ void Mixer::Stop(const void* owner, bool oneShotsToo) {
   for (Playing& voice : voices) voice.stopping |= voice.owner == owner && (oneShotsToo || !voice.isOneShot);
 }
 
-int Mixer::VoiceCount() const { return static_cast<int>(std::ranges::count(voices, false, &Playing::stopping)); }
+int Mixer::VoiceCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(voices, [this](const Playing& voice) { return !voice.stopping && !IsMasked(voice); }));
+}
 
 bool Mixer::IsReading(std::span<const std::int16_t> samples) const {
   return std::ranges::any_of(voices, [&](const Playing& voice) { return voice.samples.data() == samples.data(); });
 }
 
+float Mixer::Playing::Wanted() const { return stopping ? 0 : volume * ownerGain; }
+
+// Copies that read the same samples in step would add up to one sound many times over, as when several beams switch
+// on together, each with its own source: only the loudest is heard, and another takes over when it stops.
+bool Mixer::IsMasked(const Playing& voice) const {
+  return std::ranges::any_of(voices, [&](const Playing& other) {
+    return other.samples.data() == voice.samples.data() && other.position == voice.position &&
+           (other.Wanted() > voice.Wanted() || (other.Wanted() == voice.Wanted() && &other < &voice));
+  });
+}
+
 bool Mixer::Render(Playing& voice) {
-  const float wanted = voice.stopping ? 0 : voice.volume * voice.ownerGain;
+  const float wanted = voice.Wanted();
   const float left = Clamp01(1 - voice.pan);
   const float right = Clamp01(1 + voice.pan);
   for (size_t index = 0; index < sum.size(); index += 2) {
@@ -65,7 +80,8 @@ bool Mixer::Render(Playing& voice) {
       voice.position = 0;
     }
     voice.gain = MoveTowards(voice.gain, wanted, kGlidePerSample);
-    const float sample = voice.gain * voice.samples[voice.position++];
+    const float sample = voice.isHeard ? voice.gain * voice.samples[voice.position] : 0;
+    ++voice.position;
     sum[index] += sample * left;
     sum[index + 1] += sample * right;
   }
@@ -74,6 +90,7 @@ bool Mixer::Render(Playing& voice) {
 
 void Mixer::MixInto(std::span<std::int16_t> stream) {
   sum.assign(stream.begin(), stream.end());
+  for (Playing& voice : voices) voice.isHeard = !IsMasked(voice);
   for (auto voice = voices.begin(); voice != voices.end();) voice = Render(*voice) ? voice + 1 : voices.erase(voice);
 
   for (size_t index = 0; index < sum.size(); index += 2) {

@@ -27,11 +27,13 @@ class Mixer {
     size_t position = 0;
   };
 
-  /// A one-shot that has only just been started is not doubled. Beyond the limits above, the oldest gives way.
+  /// A one-shot is not doubled within a fifteenth of a second of its last start: it plays on, as loud as the louder of
+  /// the two. Beyond the limits above, the oldest gives way.
   void Start(const Voice& voice);
   void Adjust(const void* owner, float gain, bool loops);
   /// They fade out quickly, so as not to click.
   void Stop(const void* owner, bool oneShotsToo);
+  /// Those that are heard or will be: copies in step with a louder one are not counted against the limits.
   int VoiceCount() const;
   bool IsReading(std::span<const std::int16_t> samples) const;
 
@@ -43,8 +45,13 @@ class Mixer {
     /// Glides towards the wanted gain.
     float gain = 0;
     bool stopping = false;
+    /// False while a louder copy plays the same samples in step.
+    bool isHeard = true;
+
+    float Wanted() const;
   };
 
+  bool IsMasked(const Playing& voice) const;
   /// False once it has ended.
   bool Render(Playing& voice);
 

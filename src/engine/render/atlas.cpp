@@ -24,14 +24,30 @@ constexpr int kPressingAges[] = {60, 2};
 constexpr int kMostCrampedFrames = 180;
 /// About two milliseconds of unpacking and copying.
 constexpr std::ptrdiff_t kBytesPerFrame = 3 << 19;
+/// Half of that is kept for stand-ins, and for pictures too small to have one: when many are first seen at once, as a
+/// wave of enemies is, they cannot wait.
+constexpr std::ptrdiff_t kBytesForStandIns = kBytesPerFrame / 2;
 /// A picture that has to wait is stood in for by a copy halved this many more times.
 constexpr int kStandInLevels = 2;
+/// Each picture read costs about as much as unpacking this many bytes more, whatever its size.
+constexpr std::ptrdiff_t kBytesPerRead = 16 << 10;
+/// A picture this small is not worth a stand-in, which would cost nearly as much to read.
+constexpr std::ptrdiff_t kBytesWorthAStandIn = kBytesPerRead;
+/// A glyph that has to wait is stood in for by the same letter at another size or, failing that, at a fraction of its
+/// own, unless that is too small to read.
+constexpr int kGlyphStandInShrink = 4;
+constexpr int kSmallestGlyphStandIn = 12;
 /// Bilinear sampling skips texels, and so shimmers, as a picture nears two of them to a pixel.
 constexpr float kMostTexelsPerPixel = 1.8f;
 
 Vec2 SizeOf(int width, int height) { return {static_cast<float>(width), static_cast<float>(height)}; }
 
 int CellsFor(int pixels) { return (pixels + kCellSide - 1) / kCellSide; }
+
+std::ptrdiff_t BytesOf(const PictureData& picture, int level) {
+  return std::ptrdiff_t{baked::FrameSide(picture.image.width, level)} * baked::FrameSide(picture.image.height, level) *
+         Bitmap::kChannels;
+}
 
 int LevelFor(Vec2 texels, Vec2 pixels) {
   int level = 0;
@@ -48,6 +64,13 @@ int StandInLevel(const auto& levels, int wanted) {
   int level = std::max(wanted - 1, 0);
   while (level < coarsest && !levels[level]) ++level;
   return level;
+}
+
+/// In bytes of pictures that take as long to unpack, as measured with the game's fonts: an outline, made by running a
+/// round brush along the edge, costs several times the letter.
+std::ptrdiff_t RasterisingCost(const GlyphKey& key) {
+  const std::ptrdiff_t em = key.size;
+  return key.growth > 0 ? (32 << 10) + 42 * em * em : (16 << 10) + 4 * em * em;
 }
 
 }  // namespace
@@ -70,65 +93,161 @@ Atlas::~Atlas() = default;
 void Atlas::BeginFrame() {
   ++frame;
   loadingTime = {};
+  loadedBytes = 0;
+  // What a running frame spent beyond its share comes out of the next one's.
+  const std::ptrdiff_t overspent = isRunning ? std::clamp(spareBytes, -kBytesPerFrame, std::ptrdiff_t{0}) : 0;
   // The first picture of a scene, like a lone screenshot, has no frame before it to keep time with.
   const int steps = FrameCount() - std::exchange(lastStep, FrameCount());
   isRunning = scene.IsAlive() && steps > 0 && steps <= StepClock::kMostSteps;
-  spareBytes = kBytesPerFrame;
+  spareBytes = kBytesPerFrame + overspent;
   crampedFrames = std::exchange(isCramped, false) ? crampedFrames + 1 : 0;
   if (frame % kFramesBetweenSweeps == 0) DropUnseenFor(kStaleAge);
-  if (scene.IsAlive()) return;
+  if (!scene.IsAlive()) {
+    scene = SceneOwner().Life();
+    DropUnseenFor(0);
+    pictures.clear();
+    sheets.resize(1);
+  }
+}
 
-  scene = SceneOwner().Life();
-  DropUnseenFor(0);
-  pictures.clear();
-  sheets.resize(1);
+void Atlas::EndFrame() {
+  // Nothing more will be asked for in this frame, so it has no more need to keep time for stand-ins.
+  if (isRunning) Continue(spareBytes);
 }
 
 const AtlasRegion& Atlas::RegionOf(const PictureData& picture, Vec2 pixels) {
   Levels& levels = pictures[&picture];
   int level = LevelFor(picture.PixelSize(), pixels);
   if (!levels[level] && isRunning) level = AffordableLevel(picture, levels, level);
-
-  std::optional<Entry>& entry = levels[level];
-  if (!entry) {
-    const auto start = Clock::now();
-    const Vec2 rim = SizeOf(baked::kRim, baked::kRim);
-    entry = Reserve(baked::FrameSide(picture.image.width, level), baked::FrameSide(picture.image.height, level),
-                    {rim, rim + picture.PixelSize() / static_cast<float>(1 << level)});
-    picture.ReadStrips(level, [&](const Bitmap& strip, int top) { Fill(*entry, strip, top); });
-    loadingTime += Clock::now() - start;
+  if (!levels[level]) Load(picture, level);
+  if (!levels[level]) {
+    unfinished->entry.lastFrame = frame;
+    level = StandInLevel(levels, level);
+    if (!levels[level]) Load(picture, level);
   }
-  entry->lastFrame = frame;
-  return entry->region;
+  levels[level]->lastFrame = frame;
+  return levels[level]->region;
 }
 
 int Atlas::AffordableLevel(const PictureData& picture, const Levels& levels, int wanted) {
-  int level = spareBytes > 0 ? wanted : StandInLevel(levels, wanted);
+  // Only one picture at a time is unpacked over several frames: others wait for it, unless they fit in this one.
+  const std::ptrdiff_t bytes = BytesOf(picture, wanted);
+  const bool mayBegin =
+      bytes <= kBytesWorthAStandIn ||
+      (SpareForWaiting() > 0 && (!unfinished || IsUnfinished(picture, wanted) || bytes <= SpareForWaiting()));
+  int level = mayBegin ? wanted : StandInLevel(levels, wanted);
   if (crampedFrames >= kMostCrampedFrames) return level;
   for (; level < baked::kLevels - 1 && !levels[level]; ++level) {
-    if (FindRoom(baked::FrameSide(picture.image.width, level), baked::FrameSide(picture.image.height, level))) break;
+    if (IsUnfinished(picture, level) ||
+        FindRoom(baked::FrameSide(picture.image.width, level), baked::FrameSide(picture.image.height, level))) {
+      break;
+    }
     isCramped = true;
   }
   return level;
 }
 
+void Atlas::Load(const PictureData& picture, int level) {
+  if (IsUnfinished(picture, level)) return Continue(isRunning ? SpareForWaiting() : PictureReader::kAll);
+
+  const auto start = Clock::now();
+  // A stand-in is always whole, and so is the coarsest level, which has nothing coarser to stand in for it.
+  const bool spreads = isRunning && !unfinished && SpareForWaiting() > 0 && level < baked::kLevels - 1 &&
+                       BytesOf(picture, level) > SpareForWaiting() - kBytesPerRead;
+  spareBytes -= kBytesPerRead;
+  const Vec2 rim = SizeOf(baked::kRim, baked::kRim);
+  const Entry entry =
+      Reserve(baked::FrameSide(picture.image.width, level), baked::FrameSide(picture.image.height, level),
+              {rim, rim + picture.PixelSize() / static_cast<float>(1 << level)});
+  if (spreads) {
+    unfinished = {&picture, level, entry};
+    reader.Open(picture, level);
+    loadingTime += Clock::now() - start;
+    return Continue(SpareForWaiting());
+  }
+  picture.ReadStrips(level, [&](const Bitmap& strip, int top) { Fill(entry, strip, top); });
+  pictures[&picture][level] = entry;
+  loadingTime += Clock::now() - start;
+}
+
+void Atlas::Continue(std::ptrdiff_t bytes) {
+  if (!unfinished) return;
+  const auto start = Clock::now();
+  try {
+    reader.Read(bytes, [&](const Bitmap& strip, int top) { Fill(unfinished->entry, strip, top); });
+  } catch (...) {
+    unfinished->entry.sheet->grid.Release(unfinished->entry.cells);
+    unfinished.reset();
+    throw;
+  }
+  if (reader.IsDone()) {
+    pictures[unfinished->picture][unfinished->level] = unfinished->entry;
+    unfinished.reset();
+  }
+  loadingTime += Clock::now() - start;
+}
+
+std::ptrdiff_t Atlas::SpareForWaiting() const { return spareBytes - kBytesForStandIns; }
+
+bool Atlas::IsUnfinished(const PictureData& picture, int level) const {
+  return unfinished && unfinished->picture == &picture && unfinished->level == level;
+}
+
 Atlas::Glyph Atlas::GlyphOf(const GlyphKey& key) {
   auto known = glyphs.find(key);
   if (known == glyphs.end()) {
-    const auto start = Clock::now();
-    const GlyphImage image = Typeface::Of(key.font).Rasterise(key);
-    const Vec2 size = SizeOf(image.bitmap.width, image.bitmap.height);
-    // Stopping half way into the clear rim keeps the neighbours out of the filter.
-    const Rect part = Rect{{}, size}.Grown(-0.5f);
-    const Vec2 bottomLeft = image.corner - Vec2{0, size.y};
-    const GlyphEntry entry{Reserve(image.bitmap.width, image.bitmap.height, part),
-                           {bottomLeft + part.min, bottomLeft + part.max}};
-    Fill(entry, image.bitmap, 0);
-    known = glyphs.emplace(key, entry).first;
-    loadingTime += Clock::now() - start;
+    // A glyph's stand-in costs little or nothing, so glyphs may have all the time there is.
+    if (isRunning && spareBytes <= 0) {
+      if (const auto standIn = StandInGlyph(key)) return *standIn;
+    }
+    known = Rasterise(key);
   }
   known->second.lastFrame = frame;
   return {known->second.region, known->second.bounds};
+}
+
+std::optional<Atlas::Glyph> Atlas::StandInGlyph(const GlyphKey& key) {
+  // The same letter at the nearest size there is, with an outline of about the same share of it.
+  const auto isLike = [&](const GlyphKey& other) {
+    const int growth = key.growth * other.size;
+    return (other.growth > 0) == (key.growth > 0) && std::abs(other.growth * key.size - growth) * 2 <= growth;
+  };
+  const auto nearness = [&](const GlyphKey& other) {
+    return std::abs(std::log(static_cast<float>(other.size) / static_cast<float>(key.size)));
+  };
+  auto standIn = glyphs.end();
+  for (auto glyph = glyphs.lower_bound({key.font, key.character, 0});
+       glyph != glyphs.end() && glyph->first.font == key.font && glyph->first.character == key.character; ++glyph) {
+    if (isLike(glyph->first) && (standIn == glyphs.end() || nearness(glyph->first) < nearness(standIn->first))) {
+      standIn = glyph;
+    }
+  }
+  // Failing that, a small one, which costs a fraction of the time.
+  if (standIn == glyphs.end() && key.size >= kSmallestGlyphStandIn * kGlyphStandInShrink) {
+    const GlyphKey small{key.font, key.character, key.size / kGlyphStandInShrink,
+                         key.growth > 0 ? std::max(key.growth / kGlyphStandInShrink, 1) : 0};
+    standIn = glyphs.find(small);
+    if (standIn == glyphs.end()) standIn = Rasterise(small);
+  }
+  if (standIn == glyphs.end()) return std::nullopt;
+  standIn->second.lastFrame = frame;
+  const float scale = static_cast<float>(key.size) / static_cast<float>(standIn->first.size);
+  return Glyph{standIn->second.region, {standIn->second.bounds.min * scale, standIn->second.bounds.max * scale}};
+}
+
+std::map<GlyphKey, Atlas::GlyphEntry>::iterator Atlas::Rasterise(const GlyphKey& key) {
+  const auto start = Clock::now();
+  const GlyphImage image = Typeface::Of(key.font).Rasterise(key);
+  const Vec2 size = SizeOf(image.bitmap.width, image.bitmap.height);
+  // Stopping half way into the clear rim keeps the neighbours out of the filter.
+  const Rect part = Rect{{}, size}.Grown(-0.5f);
+  const Vec2 bottomLeft = image.corner - Vec2{0, size.y};
+  const GlyphEntry entry{Reserve(image.bitmap.width, image.bitmap.height, part),
+                         {bottomLeft + part.min, bottomLeft + part.max}};
+  Fill(entry, image.bitmap, 0);
+  spareBytes -= RasterisingCost(key);
+  loadingTime += Clock::now() - start;
+  return glyphs.emplace(key, entry).first;
 }
 
 Atlas::Entry Atlas::Reserve(int width, int height, const Rect& part) {
@@ -151,6 +270,7 @@ void Atlas::Fill(const Entry& entry, const Bitmap& rows, int top) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, entry.cells.column * kCellSide, entry.cells.row * kCellSide + top, rows.width,
                   rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.bytes.data());
   spareBytes -= std::ssize(rows.bytes);
+  loadedBytes += std::ssize(rows.bytes);
 }
 
 std::optional<Atlas::Room> Atlas::FindRoom(int width, int height) {
@@ -175,6 +295,7 @@ void Atlas::DropUnseenFor(int frames) {
     }
   }
   std::erase_if(glyphs, [&](const auto& glyph) { return release(glyph.second); });
+  if (unfinished && release(unfinished->entry)) unfinished.reset();
 }
 
 }  // namespace ww

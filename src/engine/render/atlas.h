@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/picture_data.h"
+#include "engine/assets/picture_reader.h"
 #include "engine/render/cell_grid.h"
 #include "engine/render/typeface.h"
 
@@ -37,6 +38,9 @@ class Atlas {
 
   /// What was handed out before this call may be overwritten after it.
   void BeginFrame();
+  /// Gives what time this frame has left to a picture that is unpacked over several frames, once the frame has asked
+  /// for all it needs.
+  void EndFrame();
   /// `pixels` is the size of the whole picture on the screen. When a running scene is short of time or of room for
   /// new art, some of it is coarse for a moment, so that no frame is late.
   const AtlasRegion& RegionOf(const PictureData& picture, Vec2 pixels);
@@ -46,6 +50,8 @@ class Atlas {
   int SheetCount() const { return static_cast<int>(sheets.size()); }
   /// In this frame.
   std::chrono::nanoseconds LoadingTime() const { return loadingTime; }
+  /// Of pictures and glyphs copied in, in this frame.
+  std::ptrdiff_t LoadedBytes() const { return loadedBytes; }
 
  private:
   struct Sheet;
@@ -64,9 +70,25 @@ class Atlas {
     CellGrid::Box cells;
   };
   using Levels = std::array<std::optional<Entry>, baked::kLevels>;
+  /// A picture too large for the time left in a frame, unpacked over the next ones and drawn once it is whole.
+  struct Unfinished {
+    const PictureData* picture;
+    int level;
+    Entry entry;
+  };
 
   /// The level nearest to the wanted one that is there already, or that this frame has time and room to load.
   int AffordableLevel(const PictureData& picture, const Levels& levels, int wanted);
+  /// Whole, unless a running frame has too little time left for it: then it is begun, and is not there yet.
+  void Load(const PictureData& picture, int level);
+  /// Unpacks about that many more bytes of the unfinished picture, and adds it to its levels once it is whole.
+  void Continue(std::ptrdiff_t bytes);
+  bool IsUnfinished(const PictureData& picture, int level) const;
+  /// What this frame may still spend on art that can wait, drawn meanwhile from a stand-in.
+  std::ptrdiff_t SpareForWaiting() const;
+  /// For a running frame with no time left to rasterise `key`; null if there is none to be had.
+  std::optional<Glyph> StandInGlyph(const GlyphKey& key);
+  std::map<GlyphKey, GlyphEntry>::iterator Rasterise(const GlyphKey& key);
   /// For that many pixels, of which the region covers `part`, measured from their top left.
   Entry Reserve(int width, int height, const Rect& part);
   void Fill(const Entry& entry, const Bitmap& rows, int top);
@@ -77,6 +99,8 @@ class Atlas {
   std::vector<std::unique_ptr<Sheet>> sheets;
   std::unordered_map<const PictureData*, Levels> pictures;
   std::map<GlyphKey, GlyphEntry> glyphs;
+  std::optional<Unfinished> unfinished;
+  PictureReader reader;
   Lifeline scene;
   int frame = 0;
   int lastStep = 0;
@@ -87,6 +111,7 @@ class Atlas {
   int crampedFrames = 0;
   /// How many more this frame has time to load.
   std::ptrdiff_t spareBytes = 0;
+  std::ptrdiff_t loadedBytes = 0;
   std::chrono::nanoseconds loadingTime{};
 };
 

@@ -30,7 +30,7 @@ bool Camera::IsLayerShown(ObjectLayer layer) const { return (hiddenLayers & BitO
 float Camera::Aspect() const { return Fraction(ScreenSize().x, ScreenSize().y); }
 
 float Camera::HalfHeightAt(float z) const {
-  if (orthographic) return orthographicSize;
+  if (orthographic) return orthographicSize * std::max(1.0f, Fraction(leastAspect, Aspect()));
   return std::max(z - Position().z, kNearPlane) * std::tan(fieldOfView / 2 * kRadiansPerDegree);
 }
 

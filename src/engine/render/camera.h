@@ -20,6 +20,9 @@ class Camera : public Component {
   float fieldOfView = 60;
   /// Half the height seen, when orthographic.
   float orthographicSize = 5;
+  /// When orthographic, the least width seen, as a multiple of the height that `orthographicSize` gives: a screen
+  /// narrower than this sees more height instead of less width.
+  float leastAspect = 0;
   Color background = kBlack;
 
   void SetLayerShown(ObjectLayer layer, bool shown);

@@ -81,6 +81,7 @@ DrawStats Renderer::Draw(const World& world, GLuint framebuffer) {
   list.Begin(ScreenSize());
   if (camera) ListWorld(world, *camera);
   ListInterface();
+  atlas.EndFrame();
 
   const auto width = static_cast<int>(ScreenSize().x);
   const auto height = static_cast<int>(ScreenSize().y);

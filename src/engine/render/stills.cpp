@@ -1,5 +1,7 @@
 #include "engine/render/stills.h"
 
+#include "engine/scene/services.h"
+
 namespace ww {
 namespace {
 
@@ -24,6 +26,10 @@ void main() {
 
 void Stills::DropReleased() {
   std::erase_if(stills, [](const Still& still) { return !still.name.IsAlive(); });
+  if (scene.IsAlive()) return;
+  // Few scenes blur, and the driver holds a megabyte for the program. Made again, it costs a few milliseconds.
+  scene = SceneOwner().Life();
+  if (stills.empty()) program.reset();
 }
 
 GLuint Stills::TextureOf(const Backdrop& backdrop, GLuint screen, int width, int height) {

@@ -11,6 +11,7 @@ namespace ww {
 /// The frozen and blurred frames of the backdrops.
 class Stills {
  public:
+  /// Also gives up the blurring program at a change of scene, if no still is left.
   void DropReleased();
   /// The backdrop's texture; at the first call, made from what `screen` holds so far. Disturbs the GL state.
   GLuint TextureOf(const Backdrop& backdrop, GLuint screen, int width, int height);
@@ -30,8 +31,9 @@ class Stills {
   void Pass(GLuint source, const gl::Target& target, Vec2 stride);
 
   std::vector<Still> stills;
-  /// Compiled when first needed, so as not to delay the first picture.
+  /// Compiled when first needed in a scene, so as not to delay the first picture.
   std::optional<gl::Program> program;
+  Lifeline scene;
   gl::VertexArray noVertices;
 };
 

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/base/log.h"
+#include "engine/base/mapped_file.h"
 #include "engine/scene/world.h"
 
 namespace ww {
@@ -85,8 +86,12 @@ class Typeface::Face {
     int advance = 0;
   };
 
-  explicit Face(const std::string& path) {
-    if (TTF_Init() == 0) font = TTF_OpenFont(path.c_str(), size);
+  // From memory: read from its file, each glyph would cost several calls to the system.
+  explicit Face(const std::string& path) : file(path) {
+    const std::span<const std::byte> bytes = file.Bytes();
+    if (TTF_Init() == 0) {
+      font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
+    }
     if (!font) throw DataError(Format("{}: cannot read the font: {}", path, TTF_GetError()));
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
   }
@@ -122,13 +127,20 @@ class Typeface::Face {
     const auto alphaAt = [&](int x, int y) {
       return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] >> 24;
     };
-    SDL_Rect ink{};
+    int left = surface->w;
+    int top = surface->h;
+    int right = 0;
+    int bottom = 0;
     for (int y = 0; y < surface->h; ++y) {
       for (int x = 0; x < surface->w; ++x) {
-        const SDL_Rect pixel{x, y, 1, 1};
-        if (alphaAt(x, y)) SDL_UnionRect(&ink, &pixel, &ink);
+        if (!alphaAt(x, y)) continue;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + 1);
+        bottom = y + 1;
       }
     }
+    const SDL_Rect ink = right > 0 ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
     // The surface is a whole line, stretched to hold whatever overhangs the pen or the ascent.
     const Metrics metrics = Measure(character);
     GlyphImage glyph{Bitmap::Clear(ink.w + 2, ink.h + 2),
@@ -143,6 +155,7 @@ class Typeface::Face {
   }
 
  private:
+  MappedFile file;
   TTF_Font* font = nullptr;
   int size = kRulerSize;
 };

@@ -70,7 +70,9 @@ void VideoPlayer::Update() {
   music->mute = muteMusic;
   sounds->mute = muteSounds;
   const Vec2 screen = object.Size();
-  scene->object.SetScale(std::max(screen.x / kStageSize.x, screen.y / kStageSize.y));
+  // The whole width of the stage stays in view: a narrow screen shows what lies above and below it instead of cutting
+  // off its sides, and a wide one crops its top and bottom.
+  scene->object.SetScale(screen.x / kStageSize.x);
 
   if (state == State::kPreparing) {
     state = State::kReady;

@@ -13,6 +13,8 @@ inline constexpr int kMainIslandMissions = 30;
 inline constexpr float kCameraZ = -10;
 inline constexpr float kMapZoom = 4;
 inline constexpr float kIslandZoom = 1.4f;
+/// The headquarters with its labels is as wide as a 4:3 screen shows it: a narrower one sees more sea around it.
+inline constexpr float kLeastAspect = 4.0f / 3;
 inline constexpr Vec2 kHeadquarters{-12, -1.8f};
 inline constexpr Vec2 kIslandView{1, -2.5f};
 /// The camera shows the headquarters when it is left of this.

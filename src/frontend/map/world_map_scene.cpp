@@ -31,6 +31,7 @@ void WorldMapController::BuildWorld() {
   mapCamera = &NewObject("Camera").Add<Camera>();
   mapCamera->orthographic = true;
   mapCamera->orthographicSize = mapCameraToZ = map_layout::kMapZoom;
+  mapCamera->leastAspect = map_layout::kLeastAspect;
   mapCamera->background = kSea;
   mapCamera->SetPosition({map_layout::kHeadquarters, map_layout::kCameraZ});
 

@@ -19,6 +19,9 @@ constexpr Vec2 kWideTitleScale{0.65f, 0.6f};
 constexpr float kWideTitleDrop = 28;
 /// The part of the title's drawing that may be seen, in its own units.
 constexpr Vec2 kTitleSize{2200, 1320};
+/// The name with its wings, in the same units, and how much of a narrow screen's width it may take.
+constexpr float kLogoWidth = 1400;
+constexpr float kLogoShare = 0.94f;
 
 }  // namespace
 
@@ -42,11 +45,11 @@ void MainMenu::Init() {
   settings::kSound.Apply();
   PlayMusicIfAllowed(Track::menuBg, kMusicVolume);
 
+  bindBone = titleSkeleton->FindBone("bindConstraint");
   FitTitle();
   if (configuration.FIRSTTIME) titleSkeleton->Play("BeforeEntry");
   titleSkeleton->SetMix("idle", "MenuToOptions", 0.15f);
   titleSkeleton->SetMix("idle", "MenuToMap", 0.15f);
-  bindBone = titleSkeleton->FindBone("bindConstraint");
   InitVariables();
   if (_allowContinue) {
     titleSkeleton->Play("MenuToMap3");
@@ -70,7 +73,11 @@ void MainMenu::FitTitle() {
   titleSkeleton->object.SetLocalY(isWide ? -kWideTitleDrop : 0);
   // Beyond 4:3 and 21:9 the picture must grow to leave no bare edge.
   const Vec2 shown = kTitleSize * scale;
-  titleSkeleton->object.SetScale(scale * std::max({1.0f, canvas.x / shown.x, canvas.y / shown.y}));
+  const float grow = std::max({1.0f, canvas.x / shown.x, canvas.y / shown.y});
+  titleSkeleton->object.SetScale(scale * grow);
+  // A tall screen crops the sides of the picture, but not the name.
+  const float seen = canvas.x / (scale.x * grow);
+  bindBone.SetScale(Vec2{1, 1} * std::min(1.0f, seen * kLogoShare / kLogoWidth));
 }
 
 void MainMenu::FirstLaunch() {

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/mission/mission_manager.h"
 #include "mission_ui/dialogue/portraits.h"
+#include "mission_ui/ending/end_backdrop.h"
 #include "mission_ui/ending/side_kick_unlock_manager.h"
 #include "mission_ui/ending/unlock_manager.h"
 #include "mission_ui/mission_rules.h"
@@ -37,6 +38,7 @@ void GameOverDesktop::Build(std::string_view title, std::string_view backdrop, B
 void GameOverDesktop::Show() {
   if (object.IsActiveSelf()) return;
   SetActive(true);
+  CoverTheScreen(*object.Find("Backdrop"));
   Init();
   selectedPosition = 0;
   InitChild();

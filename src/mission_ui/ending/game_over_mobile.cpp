@@ -4,6 +4,7 @@
 #include "core/data/game_data.h"
 #include "core/globals.h"
 #include "core/mission/mission_manager.h"
+#include "mission_ui/ending/end_backdrop.h"
 #include "mission_ui/ending/side_kick_unlock_manager.h"
 #include "mission_ui/ending/unlock_manager.h"
 #include "mission_ui/ending/xp_bar.h"
@@ -27,8 +28,6 @@ constexpr float kBossImageDelay = 2;
 constexpr int kCoinsPerClink = 4;
 constexpr int kFirstMissionPastShopLesson = 3;
 constexpr float kButtonSpacing = 296;
-/// The largest screen that the backdrop covers unscaled.
-constexpr Vec2 kScenerySize{1900, 980};
 
 }  // namespace
 
@@ -63,8 +62,7 @@ void GameOverMobile::ShowBackground() {
   const std::string_view missionMood = won ? "trainingGameOverBg" : "bossWinScreenBg";
   Log("Setting BG Anim");
   bgLayer->Play(isBossMenu ? bossMood : missionMood, kLoop);
-  const Vec2 screen = Canvas::Size();
-  bgLayer->object.SetScale(std::max({1.0f, screen.x / kScenerySize.x, screen.y / kScenerySize.y}));
+  CoverTheScreen(bgLayer->object);
   FadeTo(bgLayer, 1, kFadeSeconds).Play(tweenId);
   layoutParent->SetScale(0);
   Sequence(tweenId).Wait(kFadeSeconds / 2).Then(ScaleTo(layoutParent, 1, kPopSeconds).Ease(kOutBack));

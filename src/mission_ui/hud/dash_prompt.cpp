@@ -53,8 +53,8 @@ DashPrompt& DashPrompt::Create(ObjectRef parent) {
               Box("Glyphs").At({-72, 0}).Children({
                   kit::Icon("kit/mouseRight", 54).As(prompt.dashButtonDesktop),
                   kit::Icon("kit/hand", 54).As(prompt.dashButtonTouch),
-                  kit::GlyphButton(kit::Icon("kit/padCircle", 52)).As(prompt.dashButtonPS),
-                  kit::GlyphButton(kit::Icon("kit/padB", 52)).As(prompt.dashButtonXbox),
+                  kit::GlyphButton(kit::Icon("kit/padL2", 52)).As(prompt.dashButtonPS),
+                  kit::GlyphButton(kit::Icon("kit/padLT", 52)).As(prompt.dashButtonXbox),
               }),
               kit::Text(MenuText("Tutorial", "dashTitle"), theme::Display(38, theme::kBrass), {134, 48}).At({30, 0}),
           }),

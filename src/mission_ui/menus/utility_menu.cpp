@@ -11,6 +11,7 @@
 #include "mission_ui/widgets/custom_button.h"
 #include "player/input/input_controller.h"
 #include "player/player_controller.h"
+#include "player/weapons/secondary_weapon.h"
 
 namespace ww {
 namespace {
@@ -27,17 +28,23 @@ constexpr Vec2 kBelowTheScreen{0, -500};
 constexpr std::array<std::string_view, 3> kDifficulties = {"easy", "medium", "hard"};
 constexpr int kHardest = kDifficulties.size() - 1;
 
-/// Spreads the shown entries of a row of the control help evenly between its first and last, which always show.
+/// Spreads the shown entries of a row of the control help evenly over the whole row, from where its first entry
+/// stands to where its last stands, shown or not. A row with nothing left out keeps its own spacing.
 void SpreadShownEntries(Object& row) {
+  const auto& entries = row.Children();
   std::vector<Object*> shown;
-  for (const auto& entry : row.Children()) {
+  for (const auto& entry : entries) {
     if (entry->IsActiveSelf()) shown.push_back(entry.get());
   }
-  if (shown.size() < 3) return;
-  const float first = shown.front()->LocalPosition().x;
-  const float step = (shown.back()->LocalPosition().x - first) / static_cast<float>(shown.size() - 1);
-  for (size_t index = 1; index + 1 < shown.size(); ++index)
+  if (shown.size() < 2 || shown.size() == entries.size()) return;
+  const float first = entries.front()->LocalPosition().x;
+  const float step = (entries.back()->LocalPosition().x - first) / static_cast<float>(shown.size() - 1);
+  for (size_t index = 0; index < shown.size(); ++index)
     shown[index]->SetLocalX(first + step * static_cast<float>(index));
+}
+
+void LeaveOut(const std::array<Object*, 2>& entries) {
+  for (Object* entry : entries) entry->SetActive(false);
 }
 
 }  // namespace
@@ -59,11 +66,9 @@ void UtilityMenu::Init() {
   title->SetText(texts.Text("Text"));
   briefing->SetText(texts.Text("Description"));
   escapeLabel->SetText(MenuText("Controls", IsFirstFlight() ? "skip" : "pause"));
-  for (Object* dash : dashHelp) {
-    if (InputController::IsDashUnlocked()) continue;
-    dash->SetActive(false);
-    SpreadShownEntries(*dash->Parent());
-  }
+  if (!InputController::IsDashUnlocked()) LeaveOut(dashHelp);
+  if (!SecondaryWeapon::HasRearGun()) LeaveOut(specialHelp);
+  for (Object* row : {dashHelp[0]->Parent(), dashHelp[1]->Parent()}) SpreadShownEntries(*row);
   exitButton->defaultAction = [this] { OnExitButtonCallBack(); };
   selected = std::clamp(Saved().GetInt(keys::kGamePlayModeType, static_cast<int>(globals.gameModeType)), 0, kHardest);
   SetActive(true);

@@ -58,6 +58,8 @@ class UtilityMenu : public Component {
   Label* escapeLabel = nullptr;
   /// The dash of the control help, for keyboard and pad: left out until the plane can dash.
   std::array<Object*, 2> dashHelp{};
+  /// The special of the control help, for keyboard and pad: left out while the plane has no rear gun.
+  std::array<Object*, 2> specialHelp{};
   Object* difficultyButtonsContainer = nullptr;
   Object* noChoiceContainer = nullptr;
   Object* rays = nullptr;

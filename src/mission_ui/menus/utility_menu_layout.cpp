@@ -49,8 +49,8 @@ Box Control(float x, Box glyph, std::string_view textKey, Label*& label) {
   return control;
 }
 
-/// What Escape does, and whether there is a dash yet, depend on the mission: that part is set later.
-Box ControlHelp(Label*& escapeLabel, std::array<Object*, 2>& dashHelp) {
+/// What Escape does, and whether there is a dash or a special yet, depend on the mission: that part is set later.
+Box ControlHelp(Label*& escapeLabel, std::array<Object*, 2>& dashHelp, std::array<Object*, 2>& specialHelp) {
   Box keyboard =
       Box("Keyboard")
           .Children({
@@ -61,14 +61,14 @@ Box ControlHelp(Label*& escapeLabel, std::array<Object*, 2>& dashHelp) {
                   Box("Fire").Children({kit::Icon("kit/mouseLeft", 36).At({-46, 0}), kit::Keycap("Space").At({16, 0})}),
                   "shoot"),
               Control(116, kit::Icon("kit/mouseRight", 36), "dash").As(dashHelp[0]),
-              Control(214, kit::Keycap("V"), "special"),
+              Control(214, kit::Keycap("V"), "special").As(specialHelp[0]),
               Control(316, kit::Keycap("Esc"), "pause", escapeLabel),
           });
   Box pad = Box("Pad").Children({
       Control(-270, kit::Icon("kit/padStick", 38), "fly"),
       Control(-90, kit::PadGlyph("kit/padA", "kit/padCross"), "shoot"),
-      Control(90, kit::PadGlyph("kit/padB", "kit/padCircle"), "dash").As(dashHelp[1]),
-      Control(270, kit::PadGlyph("kit/padY", "kit/padTriangle"), "special"),
+      Control(90, kit::PadGlyph("kit/padLT", "kit/padL2"), "dash").As(dashHelp[1]),
+      Control(270, kit::PadGlyph("kit/padY", "kit/padTriangle"), "special").As(specialHelp[1]),
   });
   Box touch = Box("Touch").Children({
       Control(-180, kit::Icon("kit/padStick", 38), "touchFly", 260),
@@ -128,7 +128,7 @@ UtilityMenu& UtilityMenu::Create(ObjectRef canvas) {
           }),
       kit::Text("", theme::Prose(21), {740, 56}).At({0, 178}).As(menu.briefing),
       heading,
-      ControlHelp(menu.escapeLabel, menu.dashHelp).At({0, -182}),
+      ControlHelp(menu.escapeLabel, menu.dashHelp, menu.specialHelp).At({0, -182}),
   });
   return menu;
 }

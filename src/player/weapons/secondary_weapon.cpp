@@ -52,15 +52,23 @@ Skeleton& PlayOnce(Object& parent, std::string_view rig, std::string_view animat
 
 SecondaryWeapon::SecondaryWeapon(PlayerController& player) : player(player) {}
 
+RearGunType SecondaryWeapon::ChosenGun() {
+  return IsFirstFlight() ? RearGunType::ProtonCanon : static_cast<RearGunType>(Saved().GetInt(keys::kCategory2));
+}
+
+// A new save names the flame thrower without owning it.
+bool SecondaryWeapon::HasRearGun() {
+  const RearGunType gun = ChosenGun();
+  return gun != RearGunType::FlameThrower || Saved().GetInt(keys::Item(gun)) > 0;
+}
+
 void SecondaryWeapon::Start() {
-  gunType = IsFirstFlight() ? RearGunType::ProtonCanon : static_cast<RearGunType>(Saved().GetInt(keys::kCategory2));
+  gunType = ChosenGun();
   if (player.playerHud) player.playerHud->SetSpecialImage(gunType);
 
-  // A new save names the flame thrower without owning it.
-  const int level = Saved().GetInt(keys::Item(gunType));
-  equipped = level > 0 || gunType != RearGunType::FlameThrower;
+  equipped = HasRearGun();
   if (!equipped) return;
-  gunLevel = std::max(level, 1);
+  gunLevel = std::max(Saved().GetInt(keys::Item(gunType)), 1);
   ReadDesignData();
 
   Skeleton& plane = *player.skeletonAnimation;

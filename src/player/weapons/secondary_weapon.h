@@ -16,6 +16,11 @@ class SecondaryWeapon : public Component {
 
   explicit SecondaryWeapon(PlayerController& player);
 
+  /// The gun that the plane takes off with: the one chosen in the shop, or the proton cannon on the first flight.
+  static RearGunType ChosenGun();
+  /// Whether that gun is owned, so that the plane has a special.
+  static bool HasRearGun();
+
   /// Starts the volleys anew, or stops them.
   void SetShootMode(bool val);
   /// One volley, which adds to the charge.

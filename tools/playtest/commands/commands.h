@@ -6,8 +6,9 @@
 // The tool's commands. Those that play throw `Stuck` when they cannot go on.
 namespace ww {
 
-/// From the difficulty screen to the end screen; the first flight goes on to the title.
-Result PlayMission(Session& session, int mission);
+/// From the difficulty screen to the end screen; the first flight goes on to the title. Played `times` times in a
+/// row, each from the same save, unless one is not won.
+Result PlayMission(Session& session, int mission, int times);
 Result PlaySurvival(Session& session, int waves);
 
 struct CampaignPlan {

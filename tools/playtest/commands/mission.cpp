@@ -6,16 +6,19 @@
 
 namespace ww {
 
-Result PlayMission(Session& session, int mission) {
-  if (mission != kFirstFlightMission) session.LoadPreset(session.options.preset.value_or(mission));
+Result PlayMission(Session& session, int mission, int times) {
   Hands hands(session);
-  session.EnterMission(mission);
-  const Result result = FlySortie(hands);
-  if (result == Result::kLost) fmt::print(stderr, "Lost: {}\n", session.Describe());
-  if (mission == kFirstFlightMission)
-    session.WaitUntil(
-        "the title", [] { return ActiveScene() == kTitleScene; }, 90);
-  session.Wait(2);
+  Result result = Result::kWon;
+  for (int flight = 0; flight < times && result == Result::kWon; ++flight) {
+    if (mission != kFirstFlightMission) session.LoadPreset(session.options.preset.value_or(mission));
+    session.EnterMission(mission);
+    result = FlySortie(hands);
+    if (result == Result::kLost) fmt::print(stderr, "Lost: {}\n", session.Describe());
+    if (mission == kFirstFlightMission)
+      session.WaitUntil(
+          "the title", [] { return ActiveScene() == kTitleScene; }, 90);
+    session.Wait(2);
+  }
   session.Shoot("end");
   return result;
 }

@@ -158,6 +158,32 @@ bool IsAgainstTheClock() {
   return type == MissionType::SaveBuilding || type == MissionType::SaveBuildingFromBalloon;
 }
 
+/// A dash leaves the plane untouchable for a moment. Timed to a blow that is let go before the next look, it lets the
+/// blow pass; from further off than this the blow would land after the dash, and is better dodged.
+const WindUp* DueBlow(const std::vector<WindUp>& windUps) {
+  constexpr float kShelterReach = 11;
+  const auto due = std::ranges::find_if(windUps, [](const WindUp& windUp) {
+    return windUp.seconds <= kThoughtSeconds && Distance(windUp.from, Plane().Position()) < kShelterReach;
+  });
+  return due == windUps.end() ? nullptr : &*due;
+}
+
+/// A way to be on the move for a dash: across the blow's line, on the side with more room.
+Vec2 Sideways(const WindUp& blow) {
+  constexpr int kDirections = 8;
+  const Vec2 line = Normalized(Plane().Position() - blow.from);
+  Vec2 best;
+  float bestCost = std::numeric_limits<float>::max();
+  for (int choice = 0; choice < kDirections; ++choice) {
+    const Vec2 move = Direction(360.0f * static_cast<float>(choice) / kDirections);
+    const float cost = std::abs(Dot(move, line)) + OutOfBounds(Plane().Position() + move * 2);
+    if (cost >= bestCost) continue;
+    bestCost = cost;
+    best = move;
+  }
+  return best;
+}
+
 /// A switch that turns on below one level and off above another.
 void Latch(bool& on, float level, float from, float until) { on = level < (on ? until : from); }
 
@@ -167,7 +193,8 @@ bool IsToldToDash() { return Saved().GetInt(keys::kDashTutorial2) != 0; }
 
 Controls Autopilot::Fly() {
   // The buttons are tapped, not held.
-  controls.dash = controls.special = false;
+  controls.special = false;
+  controls.dash = std::exchange(dashSoon, false);
   if (steps++ % kStepsPerThought == 0) Think();
   return controls;
 }
@@ -193,6 +220,12 @@ void Autopilot::Think() {
   const bool charged = Plane().secondaryWeapon->rearGunTimerVal >= SecondaryWeapon::kFullCharge;
   controls.special = charged && (mark || IsFirstFlight());
   Steer(ChooseGoal(quarry), quarry);
+  // A dash is taken only from a plane on the move, and a new heading counts from the next step: this dash must not
+  // fail, so it waits for one.
+  if (const WindUp* blow = DueBlow(sighting.windUps)) {
+    if (controls.move == Vec2{}) controls.move = Sideways(*blow);
+    dashSoon = true;
+  }
   if (IsToldToDash()) controls.dash = true;
 }
 

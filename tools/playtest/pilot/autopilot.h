@@ -57,6 +57,8 @@ class Autopilot {
   double lastMarkSeen = 0;
   int steps = 0;
   bool aimsFreely;
+  /// A dash to be pressed a step after the steering.
+  bool dashSoon = false;
   bool cooling = false;
   bool healing = false;
 };

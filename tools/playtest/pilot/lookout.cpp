@@ -2,6 +2,7 @@
 
 #include "bosses/bark_meow/bark_meow.h"
 #include "bosses/bots/portal.h"
+#include "bosses/dragons/dragon.h"
 #include "bosses/dragons/dragon_manager.h"
 #include "bosses/sentinel/sentinel.h"
 #include "bosses/tomas/target_marker.h"
@@ -173,6 +174,7 @@ void Lookout::SeeScene(Sighting& sighting, const Object& object) {
 
 void Lookout::SeeWindUp(Sighting& sighting, const Enemy& enemy) {
   if (!enemy.enemySprite) return;
+  if (dynamic_cast<const Dragon*>(&enemy)) SeeTells(sighting, enemy);
   const std::string_view pose = enemy.enemySprite->CurrentAnimation();
   if (pose == "laserLoad" || pose == "laserAttackStart") {
     const Laser* laser = enemy.object.GetInChildren<Laser>();
@@ -184,6 +186,26 @@ void Lookout::SeeWindUp(Sighting& sighting, const Enemy& enemy) {
     // The box that it marks out for its arms.
     const Vec2 at = enemy.Position();
     sighting.threats.push_back({at + Vec2{-9, 1.15f}, at + Vec2{-12, 1.15f}, {}, 2.2f, kBeamDamage});
+  }
+}
+
+void Lookout::SeeTells(Sighting& sighting, const Enemy& enemy) {
+  // The poses of a dragon that end in a blow: the raised paw before the blue blast, the glowing throat before an
+  // aimed shot. `release` is how far into the pose the blow comes, which a player learns by watching.
+  struct Tell {
+    std::string_view pose;
+    int track;
+    std::string_view from;
+    float release;
+  };
+  static constexpr std::array kTells{Tell{"zeduzadAttack", 1, "zeduzadAttack", 0.85f},
+                                     Tell{"attackAim", 0, "fire", 1.98f}};
+  Skeleton& body = *enemy.enemySprite;
+  const float pace = body.timeScale * body.stateTimeScale;
+  for (const Tell& tell : kTells) {
+    if (body.CurrentAnimation(tell.track) != tell.pose || pace <= 0) continue;
+    const float ahead = tell.release - body.TrackTime(tell.track);
+    if (ahead >= 0) sighting.windUps.push_back({body.FindBone(tell.from).WorldPosition(), ahead / pace});
   }
 }
 

@@ -19,6 +19,13 @@ struct Threat {
   float damage;
 };
 
+/// A blow that an enemy is seen winding up, from the pose that goes before it.
+struct WindUp {
+  Vec2 from;
+  /// Until it is let go.
+  float seconds;
+};
+
 struct Target {
   Handle<Enemy> enemy;
   int id;
@@ -32,6 +39,7 @@ struct Target {
 struct Sighting {
   std::vector<Threat> threats;
   std::vector<Target> targets;
+  std::vector<WindUp> windUps;
   /// Where the yellow markers point.
   std::vector<Vec2> waypoints;
   /// Hearts, and orbs where the mission is about them.
@@ -53,6 +61,7 @@ class Lookout {
   void SeeEnemies(Sighting& sighting);
   void SeeScene(Sighting& sighting, const Object& object);
   static void SeeWindUp(Sighting& sighting, const Enemy& enemy);
+  static void SeeTells(Sighting& sighting, const Enemy& enemy);
   static void SeeBeam(Sighting& sighting, const Laser& laser);
   static void SeeColumns(Sighting& sighting, const Object& owner, const Graphic* except);
 
