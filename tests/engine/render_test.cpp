@@ -81,6 +81,9 @@ TEST_F(Drawing, PaintsInEveryMode) {
       {{kGrey, Blend::kScreen}, {0.75f, 0.75f, 0.75f}},
       {{kRed, Blend::kNormal, 1}, {0.3f, 0.3f, 0.3f}},
       {{{125, 249, 0, 300}}, {1, 1, 0}},
+      {{kRed, Blend::kOpaque}, {1, 0, 0}},
+      // Faded, an opaque picture is blended like any other.
+      {{kRed.WithAlpha(0.5f), Blend::kOpaque}, {0.75f, 0.25f, 0.25f}},
   };
   Sprite& square = AddSquare(kWhite);
   for (const auto& [paint, seen] : cases) {

@@ -12,15 +12,17 @@ namespace {
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr float kFaintest = 0.5f / 255;
 constexpr float kMostTiles = 1000;
+constexpr std::uint8_t kOpaqueByte = 255;
 /// As a size on the screen, asks for a picture at its best.
 constexpr Vec2 kAnySize{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
 
 /// A vertex that lacks only its position and texture coordinates.
 DrawList::Vertex Painted(Color color, const Paint& paint) {
   const float alpha = Clamp01(color.a);
-  return {.color = {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha),
-                    ToByte(Clamp01(color.b) * alpha), ToByte(paint.blend == Blend::kNormal ? alpha : 0)},
-          .modes = {ToByte(Clamp01(paint.greyscale)), ToByte(paint.blend == Blend::kScreen ? 1 : 0)}};
+  return {
+      .color = {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha), ToByte(Clamp01(color.b) * alpha),
+                ToByte(paint.blend == Blend::kAdd || paint.blend == Blend::kScreen ? 0 : alpha)},
+      .modes = {ToByte(Clamp01(paint.greyscale)), ToByte(paint.blend == Blend::kScreen ? 1 : 0)}};
 }
 
 /// `share` is a point of the picture, from (0, 0) at its bottom left to (1, 1).
@@ -269,13 +271,13 @@ void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corner
   Quad quad;
   for (size_t index = 0; index < quad.size(); ++index)
     quad[index] = Placed(painted, corners[index], region, shares[index]);
-  Push(quad, region.texture);
+  Push(quad, region.texture, paint.blend != Blend::kOpaque || painted.color[3] != kOpaqueByte);
 }
 
-void DrawList::Push(const Quad& quad, unsigned texture) {
+void DrawList::Push(const Quad& quad, unsigned texture, bool blended) {
   if (!MayBeSeen({quad[0].position, quad[1].position, quad[2].position, quad[3].position})) return;
-  if (batches.empty() || batches.back().texture != texture) {
-    batches.push_back({.texture = texture, .firstQuad = static_cast<int>(vertices.size() / 4)});
+  if (batches.empty() || batches.back().texture != texture || batches.back().blended != blended) {
+    batches.push_back({.texture = texture, .blended = blended, .firstQuad = static_cast<int>(vertices.size() / 4)});
   }
   ++batches.back().quadCount;
   vertices.insert(vertices.end(), quad.begin(), quad.end());

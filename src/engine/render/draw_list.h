@@ -49,9 +49,10 @@ class DrawList {
     std::array<std::uint8_t, 4> modes;
   };
 
-  /// A run of quads that share a texture: one of the atlas, or the still of a backdrop.
+  /// A run of quads that share a texture, one of the atlas or the still of a backdrop, and are all blended or none.
   struct Batch {
     unsigned texture = 0;
+    bool blended = true;
     const Backdrop* backdrop = nullptr;
     int firstQuad = 0;
     int quadCount = 0;
@@ -102,7 +103,7 @@ class DrawList {
   void AddClipped(Picture picture, const Rect& area, const Rect& shown, const Placement& placement, const Paint& paint);
   void AddSector(Picture picture, const Rect& area, float turns, const Placement& placement, const Paint& paint);
   void AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint);
-  void Push(const Quad& quad, unsigned texture);
+  void Push(const Quad& quad, unsigned texture, bool blended = true);
 
   Atlas& atlas;
   std::vector<Vertex> vertices;

@@ -19,7 +19,9 @@ enum class SortingLayer : std::uint8_t {
   kForeground,
 };
 
-enum class Blend : std::uint8_t { kNormal, kAdd, kScreen };
+/// `kOpaque` is `kNormal` for a picture without a translucent pixel: drawn at full alpha, it replaces what lies beneath
+/// instead of blending with it, which costs software GL much less.
+enum class Blend : std::uint8_t { kNormal, kAdd, kScreen, kOpaque };
 
 /// A component with colours that tweens can change. The two multiply, so a hit flash or a fade on `tint` leaves
 /// `color` alone. A tint is drawn as coloured light (see `AsLight`), so even pure red leaves some of every colour.

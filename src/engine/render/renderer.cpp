@@ -96,6 +96,11 @@ DrawStats Renderer::Draw(const World& world, GLuint framebuffer) {
       texture = stills.TextureOf(*batch.backdrop, framebuffer, width, height);
       Bind(framebuffer, width, height);
     }
+    if (batch.blended) {
+      glEnable(GL_BLEND);
+    } else {
+      glDisable(GL_BLEND);
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kIndicesPerQuad), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstQuad * sizeof kQuadIndices));
@@ -169,7 +174,6 @@ void Renderer::Bind(GLuint framebuffer, int width, int height) const {
   glViewport(0, 0, width, height);
   glUseProgram(program);
   glBindVertexArray(layout);
-  glEnable(GL_BLEND);
 }
 
 }  // namespace ww

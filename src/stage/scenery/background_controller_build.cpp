@@ -113,7 +113,8 @@ PropObject& BackgroundController::AddSkyPlate() {
 
 void BackgroundController::CreateBg() {
   if (!currentCollection.allowBg) return;
-  AddSkyPlate();
+  // The sky is painted edge to edge and lies under everything, so nothing beneath it need be blended.
+  AddSkyPlate().spriteRenderer->blend = Blend::kOpaque;
   sun = &NewObject("Heavens", object);
   sun->SetPosition({camera->Position().x, 0, kSunDepth});
   Sprite& disc = sun->AddChild<Sprite>("Sun", currentCollection.sun);
