@@ -42,10 +42,14 @@ void PictureReader::Open(const PictureData& picture, int level) {
   width = baked::FrameSide(picture.image.width, level);
   height = baked::FrameSide(picture.image.height, level);
   top = 0;
-  Close();
   if (!atlasPath) return;
 
-  file = ::open(atlasPath->c_str(), O_RDONLY | O_CLOEXEC);
+  // Pictures mostly come from a few atlases, and opening one again costs as much as unpacking a small picture.
+  if (atlasPath != openPath) {
+    Close();
+    file = ::open(atlasPath->c_str(), O_RDONLY | O_CLOEXEC);
+    openPath = atlasPath;
+  }
   packedOffset = picture.image.offsets[level];
   packedLeft = picture.image.offsets[level + 1] - picture.image.offsets[level];
   packedPosition = packedSize = 0;
@@ -68,7 +72,6 @@ std::ptrdiff_t PictureReader::Read(std::ptrdiff_t bytes, const PictureData::Stri
     }
     take(strip, top);
     top += rows;
-    if (IsDone()) Close();
     unpacked += std::ssize(strip.bytes);
   }
   return unpacked;
@@ -97,6 +100,7 @@ void PictureReader::Unpack() {
 void PictureReader::Close() {
   if (file >= 0) ::close(file);
   file = -1;
+  openPath = nullptr;
 }
 
 void PictureReader::Fail() {

@@ -24,6 +24,7 @@ class PictureReader {
   ~PictureReader();
 
   /// Starts on the picture halved `level` times, within a rim of `baked::kRim`, and drops the one before.
+  /// The atlas file stays open until a picture from another is opened.
   void Open(const PictureData& picture, int level);
   bool IsDone() const { return top == height; }
   /// Hands `take` the next strips, top down, as many as come to at most `bytes`, and says how many bytes they were.
@@ -36,7 +37,9 @@ class PictureReader {
   void Close();
   [[noreturn]] void Fail();
 
+  /// Kept open for the next picture from the same atlas.
   int file = -1;
+  const std::string* openPath = nullptr;
   const std::string* atlasPath = nullptr;
   std::vector<std::byte> workspace;
   ZSTD_DCtx_s* unpacker = nullptr;
