@@ -101,5 +101,50 @@ TEST(Mixer, ALoopPlaysOnWhileMutedUntilItsOwnerStopsIt) {
   EXPECT_EQ(fade.back(), 0);
 }
 
+int LargestStep(const Samples& stream) {
+  int largest = 0;
+  for (size_t index = 2; index < stream.size(); ++index)
+    largest = std::max(largest, std::abs(stream[index] - stream[index - 2]));
+  return largest;
+}
+
+Samples MixMusic(Mixer& mixer, std::int16_t level, size_t frames) {
+  Samples stream(2 * frames, level);
+  mixer.MixInto(stream);
+  return stream;
+}
+
+// A flat signal is the worst case for a cut: a step from full to nothing in one sample, with no music of its own.
+TEST(Mixer, MusicChangesAndVolumesGlideInsteadOfJumping) {
+  constexpr std::int16_t kLoud = 20000;
+  const int heard = static_cast<int>(0.7 * kLoud);
+  Mixer mixer;
+  Samples heardMusic = MixMusic(mixer, kLoud, 3000);
+  EXPECT_EQ(heardMusic[2 * Mixer::kMusicLagFrames - 1], 0);
+  EXPECT_EQ(heardMusic.back(), heard);
+
+  // To another piece at half the volume, then to none.
+  mixer.CutMusic(0.5f);
+  const Samples change = MixMusic(mixer, -kLoud, 3000);
+  EXPECT_LT(LargestStep(change), 50);
+  EXPECT_NEAR(change[2 * Mixer::kMusicLagFrames - 2], 0, 20);
+  EXPECT_EQ(change.back(), -heard / 2);
+  mixer.CutMusic(0);
+  const Samples stop = MixMusic(mixer, kLoud, 3000);
+  EXPECT_LT(LargestStep(stop), 50);
+  EXPECT_EQ(stop.back(), 0);
+
+  // Muted and back.
+  mixer.CutMusic(1);
+  MixMusic(mixer, kLoud, 3000);
+  mixer.SetMusicGain(0);
+  const Samples muted = MixMusic(mixer, kLoud, 3000);
+  mixer.SetMusicGain(1);
+  const Samples unmuted = MixMusic(mixer, kLoud, 3000);
+  EXPECT_LT(std::max(LargestStep(muted), LargestStep(unmuted)), 50);
+  EXPECT_EQ(muted.back(), 0);
+  EXPECT_EQ(unmuted.back(), heard);
+}
+
 }  // namespace
 }  // namespace ww

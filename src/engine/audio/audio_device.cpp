@@ -8,7 +8,6 @@
 
 #include "engine/base/log.h"
 #include "engine/base/mapped_file.h"
-#include "engine/base/math.h"
 #include "engine/scene/services.h"
 
 namespace ww {
@@ -57,20 +56,21 @@ struct AudioDevice::Effect {
 
 struct AudioDevice::Music {
   Music(const AudioClip& clip, const Mixer::Voice& voice, float fromSeconds)
-      : voice(voice), stream(Mix_LoadMUS(clip.path.c_str()), Mix_FreeMusic) {
+      : voice(voice), fromSeconds(fromSeconds), stream(Mix_LoadMUS(clip.path.c_str()), Mix_FreeMusic) {
     if (!stream) throw DataError(Format("{}: {}", clip.path, SDL_GetError()));
-    SetGain(voice.ownerGain);
-    Mix_FadeInMusicPos(stream.get(), voice.loops ? -1 : 1, fromSeconds > 0 ? kResumeMilliseconds : 0, fromSeconds);
   }
 
-  void SetGain(float gain) const {
-    const auto level = static_cast<int>(Clamp01(gain * voice.volume) * MIX_MAX_VOLUME);
-    if (level != Mix_VolumeMusic(-1)) Mix_VolumeMusic(level);
+  float Gain() const { return voice.ownerGain * voice.volume; }
+
+  /// On the audio thread.
+  void Play() const {
+    Mix_FadeInMusicPos(stream.get(), voice.loops ? -1 : 1, fromSeconds > 0 ? kResumeMilliseconds : 0, fromSeconds);
   }
 
   static constexpr int kResumeMilliseconds = 120;
 
   Mixer::Voice voice;
+  float fromSeconds;
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream;
 };
 
@@ -89,7 +89,9 @@ AudioDevice::~AudioDevice() {
   if (current != this) return;
   current = nullptr;
   Mix_SetPostMix(nullptr, nullptr);
+  Mix_HaltMusic();
   music.reset();
+  pastMusic.clear();
   Mix_CloseAudio();
   Mix_Quit();
 }
@@ -98,6 +100,29 @@ void AudioDevice::Fill(void* device, std::uint8_t* stream, int bytes) {
   auto& self = *static_cast<AudioDevice*>(device);
   const std::scoped_lock lock(self.mutex);
   self.mixer.MixInto({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
+  if (self.musicChange.isDue) self.MakeMusicChange();
+}
+
+// Called back from the audio thread itself, the mixer's functions do not wait for it.
+void AudioDevice::MakeMusicChange() {
+  Mix_HaltMusic();
+  if (musicChange.next) musicChange.next->Play();
+  mixer.CutMusic(musicChange.gain);
+  musicChange = {};
+}
+
+void AudioDevice::ChangeMusic(std::unique_ptr<Music> next) {
+  std::vector<std::unique_ptr<Music>> left;
+  {
+    const std::scoped_lock lock(mutex);
+    // The audio thread plays none of those before the piece that it changed to last.
+    if (!musicChange.isDue) left = std::move(pastMusic);
+    if (music) pastMusic.push_back(std::move(music));
+    music = std::move(next);
+    musicChange = {.next = music.get(), .gain = music ? music->Gain() : 0, .isDue = true};
+  }
+  // Freeing waits for the audio thread, which may be waiting for the lock.
+  left.clear();
 }
 
 std::span<const std::int16_t> AudioDevice::SamplesOf(const AudioClip& clip) {
@@ -124,8 +149,7 @@ void AudioDevice::DropSilentLeftOvers() {
 
 void AudioDevice::Start(const AudioClip& clip, Mixer::Voice voice, float fromSeconds) {
   if (clip.isMusic) {
-    music.reset();
-    music = std::make_unique<Music>(clip, voice, fromSeconds);
+    ChangeMusic(std::make_unique<Music>(clip, voice, fromSeconds));
     return;
   }
   voice.samples = SamplesOf(clip);
@@ -135,13 +159,20 @@ void AudioDevice::Start(const AudioClip& clip, Mixer::Voice voice, float fromSec
 }
 
 void AudioDevice::Adjust(const void* owner, float gain, bool loops) {
-  if (music && music->voice.owner == owner) music->SetGain(gain);
   const std::scoped_lock lock(mutex);
+  if (music && music->voice.owner == owner) {
+    music->voice.ownerGain = gain;
+    if (musicChange.isDue) {
+      musicChange.gain = music->Gain();
+    } else {
+      mixer.SetMusicGain(music->Gain());
+    }
+  }
   mixer.Adjust(owner, gain, loops);
 }
 
 void AudioDevice::Stop(const void* owner, bool oneShotsToo) {
-  if (music && music->voice.owner == owner && (oneShotsToo || !music->voice.isOneShot)) music.reset();
+  if (music && music->voice.owner == owner && (oneShotsToo || !music->voice.isOneShot)) ChangeMusic(nullptr);
   const std::scoped_lock lock(mutex);
   mixer.Stop(owner, oneShotsToo);
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include <utility>
+
 #include "engine/base/math.h"
 
 namespace ww {
@@ -88,8 +90,28 @@ bool Mixer::Render(Playing& voice) {
   return !voice.stopping || voice.gain > 0;
 }
 
+void Mixer::CutMusic(float gain) {
+  for (size_t frame = 0; frame < kMusicLagFrames; ++frame) {
+    const float fade = static_cast<float>(kMusicLagFrames - frame) / static_cast<float>(kMusicLagFrames + 1);
+    const size_t index = (nextMusic + 2 * frame) % heldMusic.size();
+    heldMusic[index] *= fade;
+    heldMusic[index + 1] *= fade;
+  }
+  musicGain = 0;
+  SetMusicGain(gain);
+}
+
+void Mixer::SetMusicGain(float gain) { wantedMusicGain = Clamp01(gain); }
+
 void Mixer::MixInto(std::span<std::int16_t> stream) {
-  sum.assign(stream.begin(), stream.end());
+  sum.resize(stream.size());
+  for (size_t index = 0; index < sum.size(); index += 2) {
+    musicGain = MoveTowards(musicGain, wantedMusicGain, kGlidePerSample);
+    for (const size_t side : {size_t{0}, size_t{1}}) {
+      sum[index + side] = std::exchange(heldMusic[nextMusic + side], musicGain * stream[index + side]);
+    }
+    nextMusic = (nextMusic + 2) % heldMusic.size();
+  }
   for (Playing& voice : voices) voice.isHeard = !IsMasked(voice);
   for (auto voice = voices.begin(); voice != voices.end();) voice = Render(*voice) ? voice + 1 : voices.erase(voice);
 

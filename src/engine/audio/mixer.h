@@ -6,12 +6,14 @@
 
 namespace ww {
 
-/// Adds sound effects to a stereo stream, and turns the whole down just enough that it never clips.
+/// Adds sound effects to a stereo stream of music, and turns the whole down just enough that it never clips.
 class Mixer {
  public:
   static constexpr int kSampleRate = 44100;
   static constexpr int kMostVoices = 24;
   static constexpr int kMostCopies = 4;
+  /// The music is heard this late, so that what was played of a piece before a change can still fade out: 40 ms.
+  static constexpr size_t kMusicLagFrames = kSampleRate / 25;
 
   struct Voice {
     /// Mono. They must outlive the voice.
@@ -37,7 +39,13 @@ class Mixer {
   int VoiceCount() const;
   bool IsReading(std::span<const std::int16_t> samples) const;
 
-  /// Left and right samples in turn. The stream may already hold music.
+  /// The music in the streams from now on is another piece, or none. The last of the one before fades out over
+  /// `kMusicLagFrames`, and the next comes in from silence at `gain`, as every change of music does.
+  void CutMusic(float gain);
+  /// Of the music in the streams. It glides there, as the effects' volumes do.
+  void SetMusicGain(float gain);
+
+  /// Left and right samples in turn. The stream may already hold music, which comes out `kMusicLagFrames` later.
   void MixInto(std::span<std::int16_t> stream);
 
  private:
@@ -59,6 +67,11 @@ class Mixer {
   std::vector<Playing> voices;
   std::vector<float> sum;
   float limiterGain = 1;
+  /// Left and right in turn, as it will be heard, from `nextMusic` on round to the frame just held.
+  std::vector<float> heldMusic = std::vector<float>(2 * kMusicLagFrames);
+  size_t nextMusic = 0;
+  float musicGain = 1;
+  float wantedMusicGain = 1;
 };
 
 }  // namespace ww
