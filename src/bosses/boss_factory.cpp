@@ -194,6 +194,11 @@ const BossFactory::Staging* BossFactory::FindStaging(int event) {
   return found == std::end(kStagings) ? nullptr : found;
 }
 
+std::string_view BossFactory::BossOf(int event) {
+  const Staging* staging = FindStaging(event);
+  return staging && staging->event != kDragons && staging->event != kBots ? staging->key : std::string_view();
+}
+
 BossFactory& BossFactory::Create() {
   BossFactory& factory = NewObject("BossFactory").Add<BossFactory>();
   factory.SpawnBoss();

@@ -13,6 +13,8 @@ class BossFactory : public Component {
  public:
   /// Stages the boss of the save record's `currentEvent` at once.
   static BossFactory& Create();
+  /// The enemy template of that event's boss, or empty if it has none.
+  static std::string_view BossOf(int event);
   /// A health bar for that boss, which shows itself when play begins.
   static void CreateBossHud(Enemy& boss, std::string_view skin);
 

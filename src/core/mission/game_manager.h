@@ -149,6 +149,8 @@ class GameManager : public Component {
 
   void Init();
   void InitObjects();
+  /// Has the scene's first picture unpack the art of the enemies and the boss that this mission will bring.
+  void ForeseeEnemies();
   void InitBackground();
   void InitPlayer();
   void InitFirstFlight();
