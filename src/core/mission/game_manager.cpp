@@ -60,7 +60,7 @@ void GameManager::Init() {
   ResetRun();
   waters = {backgroundControllerRevamped->water, backgroundControllerRevamped->waterBG};
   InitObjects();
-  ForeseeEnemies();
+  ForeseeArt();
   if (IsFirstFlight()) {
     Save().playerLevel = kFirstFlightLevel;
   } else {

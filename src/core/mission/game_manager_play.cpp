@@ -88,21 +88,25 @@ Enemy* GameManager::SpawnEnemy(std::string_view enemyType, std::optional<Vec2> p
   return &enemy;
 }
 
-void GameManager::ForeseeEnemies() {
+void GameManager::ForeseeArt() {
   std::set<std::string, std::less<>> kinds;
   if (IsFirstFlight() || missionManager->missionType == MissionType::Boss) {
     kinds.emplace(BossFactory::BossOf(Save().currentEvent));
   }
   GatherEnemies(Design().GetEnemyQueue(CurrentMissionKey()), kinds);
   kinds.erase("");
+  // One of each, as built and never started, shows what its kind will draw.
+  const auto sample = [](Object* made) {
+    if (!made) return;
+    made->SetActive(false);
+    ForeseeDrawing(*made);
+    made->Destroy();
+  };
   for (const std::string& kind : kinds) {
-    // One of each, as built and never started, shows what its kind will draw.
-    if (Enemy* sample = SpawnEnemy(kind, {}, /*dontInitialize=*/true)) {
-      sample->object.SetActive(false);
-      ForeseeDrawing(sample->object);
-      sample->object.Destroy();
-    }
+    if (Enemy* enemy = SpawnEnemy(kind, {}, /*dontInitialize=*/true)) sample(&enemy->object);
   }
+  if (missionManager->GetSpawnPowerUp() != 0 && !IsArenaGame()) sample(InstantiateTemplate("Powerup"));
+  ForeseeDrawing(Pools().object);
 }
 
 Object* GameManager::InstantiateTemplate(std::string_view name) {
