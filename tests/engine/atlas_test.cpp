@@ -165,5 +165,31 @@ TEST_F(Loading, ArtAheadTakesOnlyFreeRoomAndStopsShortOfFillingTheSheet) {
   EXPECT_EQ(atlas.SheetCount(), 1);
 }
 
+TEST_F(Loading, ArtForeseenInARunningSceneTakesOnlyTheTimeThatFramesHaveLeft) {
+  std::vector<ForeseenPicture> art;
+  std::ptrdiff_t bytes = 0;
+  for (const PictureData* picture : Crowd()) {
+    // Each small enough for a frame's spare time at half its size.
+    if (picture->PixelSize().x * picture->PixelSize().y > 500'000 || art.size() == 30) continue;
+    art.push_back({picture, picture->PixelSize() / 2});
+    bytes += std::ptrdiff_t{baked::FrameSide(picture->image.width, 1)} * baked::FrameSide(picture->image.height, 1) *
+             Bitmap::kChannels;
+  }
+  ASSERT_GT(bytes, 2 * kBytesPerFrame);
+
+  std::ptrdiff_t loaded = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Frame([] {});
+    atlas.Foresee(art);
+    EXPECT_LE(atlas.LoadedBytes(), kBytesPerFrame) << "frame " << frame;
+    loaded += atlas.LoadedBytes();
+  }
+  EXPECT_EQ(loaded, bytes);
+  Frame([&] {
+    for (const ForeseenPicture& next : art) atlas.RegionOf(*next.picture, next.pixels);
+  });
+  EXPECT_EQ(atlas.LoadedBytes(), 0);
+}
+
 }  // namespace
 }  // namespace ww

@@ -139,10 +139,13 @@ void Atlas::Foresee(std::span<const ForeseenPicture> art) {
   foreseenTaken = std::min(foreseenTaken, art.size());
   for (; foreseenTaken < art.size() && !isShortOfRoomAhead; ++foreseenTaken) {
     const ForeseenPicture& next = art[foreseenTaken];
-    // A running frame takes only what fits whole in the time that it has left, and leaves the rest to the next.
-    if (isRunning &&
-        BytesOf(*next.picture, LevelFor(next.picture->PixelSize(), next.pixels)) + kBytesPerRead > SpareForWaiting()) {
-      return;
+    // A running frame takes only what fits whole in the time that it has left, and leaves the rest to the next. What
+    // no running frame has time for is left to be loaded when it is seen.
+    if (isRunning) {
+      const std::ptrdiff_t cost =
+          BytesOf(*next.picture, LevelFor(next.picture->PixelSize(), next.pixels)) + kBytesPerRead;
+      if (cost > kBytesPerFrame - kBytesForStandIns) continue;
+      if (cost > SpareForWaiting()) return;
     }
     isShortOfRoomAhead = !LoadAhead(next);
   }
