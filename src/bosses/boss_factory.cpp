@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bosses/boss_entry.h"
+#include "bosses/bots/portal.h"
 #include "bosses/dragons/dragon_manager.h"
 #include "core/audio_manager.h"
 #include "core/data/game_data.h"
@@ -194,9 +195,14 @@ const BossFactory::Staging* BossFactory::FindStaging(int event) {
   return found == std::end(kStagings) ? nullptr : found;
 }
 
-std::string_view BossFactory::BossOf(int event) {
+Object* BossFactory::BuildSample(int event) {
   const Staging* staging = FindStaging(event);
-  return staging && staging->event != kDragons && staging->event != kBots ? staging->key : std::string_view();
+  if (!staging) return nullptr;
+  // The bots' director makes its portal only as the fight begins; the dragons' director is made with them.
+  if (staging->event == kBots) return &Portal::Create().object;
+  if (staging->event == kDragons) return Director().InstantiateTemplate(staging->key);
+  Enemy* boss = Director().SpawnEnemy(staging->key, {}, /*dontInitialize=*/true);
+  return boss ? &boss->object : nullptr;
 }
 
 BossFactory& BossFactory::Create() {

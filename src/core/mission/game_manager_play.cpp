@@ -89,12 +89,6 @@ Enemy* GameManager::SpawnEnemy(std::string_view enemyType, std::optional<Vec2> p
 }
 
 void GameManager::ForeseeArt() {
-  std::set<std::string, std::less<>> kinds;
-  if (IsFirstFlight() || missionManager->missionType == MissionType::Boss) {
-    kinds.emplace(BossFactory::BossOf(Save().currentEvent));
-  }
-  GatherEnemies(Design().GetEnemyQueue(CurrentMissionKey()), kinds);
-  kinds.erase("");
   // One of each, as built and never started, shows what its kind will draw.
   const auto sample = [](Object* made) {
     if (!made) return;
@@ -102,6 +96,12 @@ void GameManager::ForeseeArt() {
     ForeseeDrawing(*made);
     made->Destroy();
   };
+  if (IsFirstFlight() || missionManager->missionType == MissionType::Boss) {
+    sample(BossFactory::BuildSample(Save().currentEvent));
+  }
+  std::set<std::string, std::less<>> kinds;
+  GatherEnemies(Design().GetEnemyQueue(CurrentMissionKey()), kinds);
+  kinds.erase("");
   for (const std::string& kind : kinds) {
     if (Enemy* enemy = SpawnEnemy(kind, {}, /*dontInitialize=*/true)) sample(&enemy->object);
   }
