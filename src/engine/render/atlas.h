@@ -113,7 +113,8 @@ class Atlas {
   std::unordered_map<const PictureData*, Levels> pictures;
   std::map<GlyphKey, GlyphEntry> glyphs;
   std::optional<Unfinished> unfinished;
-  /// How much of this scene's art ahead has been handed over; it has been taken, or skipped for want of room.
+  /// How much of this scene's art ahead has been dealt with: unpacked, found there already, or left to be loaded when
+  /// seen since no running frame has time for it.
   std::size_t foreseenTaken = 0;
   bool isShortOfRoomAhead = false;
   PictureReader reader;
