@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bosses/boss_entry.h"
+#include "bosses/bots/portal.h"
 #include "bosses/dragons/dragon_manager.h"
 #include "core/audio_manager.h"
 #include "core/data/game_data.h"
@@ -192,6 +193,16 @@ const BossFactory::Staging BossFactory::kStagings[] = {
 const BossFactory::Staging* BossFactory::FindStaging(int event) {
   const Staging* found = std::ranges::find(kStagings, event, &Staging::event);
   return found == std::end(kStagings) ? nullptr : found;
+}
+
+Object* BossFactory::BuildSample(int event) {
+  const Staging* staging = FindStaging(event);
+  if (!staging) return nullptr;
+  // The bots' director makes its portal only as the fight begins; the dragons' director is made with them.
+  if (staging->event == kBots) return &Portal::Create().object;
+  if (staging->event == kDragons) return Director().InstantiateTemplate(staging->key);
+  Enemy* boss = Director().SpawnEnemy(staging->key, {}, /*dontInitialize=*/true);
+  return boss ? &boss->object : nullptr;
 }
 
 BossFactory& BossFactory::Create() {

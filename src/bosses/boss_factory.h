@@ -13,6 +13,9 @@ class BossFactory : public Component {
  public:
   /// Stages the boss of the save record's `currentEvent` at once.
   static BossFactory& Create();
+  /// That event's boss, or what its director will build it from, as built and never started: for its art to be known
+  /// before it comes. Null if there is none.
+  static Object* BuildSample(int event);
   /// A health bar for that boss, which shows itself when play begins.
   static void CreateBossHud(Enemy& boss, std::string_view skin);
 

@@ -13,10 +13,12 @@ namespace {
 
 Enemy* SpawnNamed(std::string_view name) { return Director().SpawnEnemy(name); }
 
-Enemy* SpawnPlane(const PList& entry) {
+std::string PlaneOf(const PList& entry) {
   const std::string_view type = entry.FindText("Type");
-  return SpawnNamed(type.empty() ? Numbered("DRANVIK", entry.Int("Type")) : Format("DRANVIK{}", type));
+  return type.empty() ? Numbered("DRANVIK", entry.Int("Type")) : Format("DRANVIK{}", type);
 }
+
+Enemy* SpawnPlane(const PList& entry) { return SpawnNamed(PlaneOf(entry)); }
 
 Enemy* SpawnTurret(const PList&) {
   Enemy* turret = SpawnNamed("TURRET");
@@ -104,6 +106,16 @@ const QueueKind* FindKind(std::string_view enemyType) {
 }  // namespace
 
 bool IsQueueKind(std::string_view enemyType) { return FindKind(enemyType) != nullptr; }
+
+std::string TemplateOfEntry(const PList& entry) {
+  const QueueKind* kind = FindKind(entry.Text("EnemyType"));
+  if (!kind) return {};
+  if (kind->spawn == SpawnPlane) return PlaneOf(entry);
+  if (kind->spawn == SpawnBoundarySpider) return "BOUNDARYSPIDERS";
+  if (kind->spawn == SpawnLittleSpider<LittleSpiders::SpiderType::LASER>) return "LITTLESPIDERS";
+  if (kind->spawn == SpawnBomberBoss || kind->spawn == SpawnDragons) return {};
+  return std::string(kind->templateName);
+}
 
 Enemy* SpawnFromQueue(const PList& entry) {
   const QueueKind* kind = FindKind(entry.Text("EnemyType"));

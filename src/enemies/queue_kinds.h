@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace ww {
@@ -13,5 +14,8 @@ Enemy* SpawnFromQueue(const PList& entry);
 
 /// Whether that "EnemyType" names something to spawn.
 bool IsQueueKind(std::string_view enemyType);
+
+/// The enemy template that an entry spawns, as built before it is placed; empty for one that has none of its own.
+std::string TemplateOfEntry(const PList& entry);
 
 }  // namespace ww

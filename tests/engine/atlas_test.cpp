@@ -12,23 +12,22 @@ namespace {
 /// What docs/rendering.md promises a running scene.
 constexpr std::ptrdiff_t kBytesPerFrame = 3 << 19;
 
-class Crowding : public testing::Test, public TestWorld {
- protected:
-  /// Pictures of a little more than a sheet in all.
-  static std::vector<const PictureData*> Crowd() {
-    std::vector<const PictureData*> crowd;
-    float pixels = 0;
-    for (const std::string& name : AssetLibrary::Current().SheetNames()) {
-      for (const PictureData& picture : *AssetLibrary::Current().FindSheet(name)) {
-        const float area = picture.PixelSize().x * picture.PixelSize().y;
-        if (area < 100'000 || pixels > 4096 * 4096) continue;
-        pixels += area;
-        crowd.push_back(&picture);
-      }
+/// Pictures of a little more than a sheet in all.
+std::vector<const PictureData*> Crowd() {
+  std::vector<const PictureData*> crowd;
+  float pixels = 0;
+  for (const std::string& name : AssetLibrary::Current().SheetNames()) {
+    for (const PictureData& picture : *AssetLibrary::Current().FindSheet(name)) {
+      const float area = picture.PixelSize().x * picture.PixelSize().y;
+      if (area < 100'000 || pixels > 4096 * 4096) continue;
+      pixels += area;
+      crowd.push_back(&picture);
     }
-    return crowd;
   }
-};
+  return crowd;
+}
+
+class Crowding : public testing::Test, public TestWorld {};
 
 TEST_F(Crowding, IsBorneForAMomentAndEarnsAnotherSheetIfItLasts) {
   DrawOffscreen(world);  // Starts GL.
@@ -126,6 +125,70 @@ TEST_F(Loading, LargeLettersWithNoTimeLeftStandInAtAnotherSizeUntilTheirOwnAreTh
   }
   EXPECT_GT(frames, 1);
   EXPECT_LT(frames, 30);
+}
+
+TEST_F(Loading, ArtForeseenInAFirstPictureIsWholeWhenFirstDrawnLongAfter) {
+  const PictureData& picture = Largest();
+  const Vec2 pixels = picture.PixelSize() / 3;
+  unhurried.BeginFrame();
+  const Vec2 whole = unhurried.RegionOf(picture, pixels).span;
+  const ForeseenPicture art[] = {{&picture, pixels}};
+  atlas.Foresee(art);
+  EXPECT_GT(atlas.LoadedBytes(), kBytesPerFrame);
+
+  // Longer out of sight than anything else may stay while there is room.
+  for (int frame = 0; frame < 400; ++frame) Frame([] {});
+  Vec2 span;
+  Frame([&] { span = atlas.RegionOf(picture, pixels).span; });
+  EXPECT_EQ(span, whole);
+  EXPECT_EQ(atlas.LoadedBytes(), 0);
+}
+
+TEST_F(Loading, ArtAheadTakesOnlyFreeRoomAndStopsShortOfFillingTheSheet) {
+  const std::vector<const PictureData*> crowd = Crowd();
+  const PictureData& shown = *crowd.back();
+  std::vector<ForeseenPicture> art;
+  for (const PictureData* picture : crowd) art.push_back({picture, picture->PixelSize()});
+  atlas.RegionOf(shown, shown.PixelSize());
+  atlas.Foresee(art);
+  EXPECT_EQ(atlas.SheetCount(), 1);
+
+  // What was shown stays, and what was left out is loaded when first seen, with room to spare.
+  Frame([&] { atlas.RegionOf(shown, shown.PixelSize()); });
+  EXPECT_EQ(atlas.LoadedBytes(), 0);
+  std::ptrdiff_t loaded = 0;
+  for (const PictureData* picture : crowd) {
+    Frame([&] { atlas.RegionOf(*picture, picture->PixelSize()); });
+    loaded += atlas.LoadedBytes();
+  }
+  EXPECT_GT(loaded, 0);
+  EXPECT_EQ(atlas.SheetCount(), 1);
+}
+
+TEST_F(Loading, ArtForeseenInARunningSceneTakesOnlyTheTimeThatFramesHaveLeft) {
+  std::vector<ForeseenPicture> art;
+  std::ptrdiff_t bytes = 0;
+  for (const PictureData* picture : Crowd()) {
+    // Each small enough for a frame's spare time at half its size.
+    if (picture->PixelSize().x * picture->PixelSize().y > 500'000 || art.size() == 30) continue;
+    art.push_back({picture, picture->PixelSize() / 2});
+    bytes += std::ptrdiff_t{baked::FrameSide(picture->image.width, 1)} * baked::FrameSide(picture->image.height, 1) *
+             Bitmap::kChannels;
+  }
+  ASSERT_GT(bytes, 2 * kBytesPerFrame);
+
+  std::ptrdiff_t loaded = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Frame([] {});
+    atlas.Foresee(art);
+    EXPECT_LE(atlas.LoadedBytes(), kBytesPerFrame) << "frame " << frame;
+    loaded += atlas.LoadedBytes();
+  }
+  EXPECT_EQ(loaded, bytes);
+  Frame([&] {
+    for (const ForeseenPicture& next : art) atlas.RegionOf(*next.picture, next.pixels);
+  });
+  EXPECT_EQ(atlas.LoadedBytes(), 0);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ void GameManager::Init() {
   ResetRun();
   waters = {backgroundControllerRevamped->water, backgroundControllerRevamped->waterBG};
   InitObjects();
+  ForeseeArt();
   if (IsFirstFlight()) {
     Save().playerLevel = kFirstFlightLevel;
   } else {

@@ -149,6 +149,9 @@ class GameManager : public Component {
 
   void Init();
   void InitObjects();
+  /// Has the scene's first picture unpack the art of the enemies, boss and power-ups that this mission will bring,
+  /// and of the shots, pickups and effects in its pools.
+  void ForeseeArt();
   void InitBackground();
   void InitPlayer();
   void InitFirstFlight();

@@ -1,12 +1,18 @@
 // What the director does and offers while a mission runs.
 
+#include <set>
+
+#include "bosses/boss_factory.h"
 #include "core/data/game_data.h"
 #include "core/data/store_keys.h"
 #include "core/globals.h"
 #include "core/mission/game_manager.h"
 #include "core/mission/game_shared_data.h"
+#include "core/mission/mission_manager.h"
 #include "enemies/enemy_factory.h"
 #include "enemies/flyers/bug_bot.h"
+#include "enemies/queue_kinds.h"
+#include "engine/render/foresight.h"
 #include "mission_ui/hud/player_hud.h"
 #include "mission_ui/menus/pause_menu.h"
 #include "mission_ui/tutorial/controls_tutorial_manager.h"
@@ -53,6 +59,14 @@ std::string_view SplashAnimation(BackgroundType background) {
   }
 }
 
+/// Those of a queue's entries and, in a staged mission, of each stage's.
+void GatherEnemies(const PList& list, std::set<std::string, std::less<>>& kinds) {
+  if (list.Has("EnemyType")) kinds.insert(TemplateOfEntry(list));
+  for (const PListEntry& entry : list) {
+    if (const PList* inner = list.FindDict(entry.key)) GatherEnemies(*inner, kinds);
+  }
+}
+
 }  // namespace
 
 void GameManager::Update() {
@@ -72,6 +86,27 @@ Enemy* GameManager::SpawnEnemy(std::string_view enemyType, std::optional<Vec2> p
     enemy.Init();
   }
   return &enemy;
+}
+
+void GameManager::ForeseeArt() {
+  // One of each, as built and never started, shows what its kind will draw.
+  const auto sample = [](Object* made) {
+    if (!made) return;
+    made->SetActive(false);
+    ForeseeDrawing(*made);
+    made->Destroy();
+  };
+  if (IsFirstFlight() || missionManager->missionType == MissionType::Boss) {
+    sample(BossFactory::BuildSample(Save().currentEvent));
+  }
+  std::set<std::string, std::less<>> kinds;
+  GatherEnemies(Design().GetEnemyQueue(CurrentMissionKey()), kinds);
+  kinds.erase("");
+  for (const std::string& kind : kinds) {
+    if (Enemy* enemy = SpawnEnemy(kind, {}, /*dontInitialize=*/true)) sample(&enemy->object);
+  }
+  if (missionManager->GetSpawnPowerUp() != 0 && !IsArenaGame()) sample(InstantiateTemplate("Powerup"));
+  ForeseeDrawing(Pools().object);
 }
 
 Object* GameManager::InstantiateTemplate(std::string_view name) {

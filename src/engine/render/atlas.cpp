@@ -18,6 +18,8 @@ constexpr int kExtraSheetRows = 32;
 /// What has not been seen for this many frames is dropped even while there is room, which keeps that room in one piece.
 constexpr int kStaleAge = 300;
 constexpr int kFramesBetweenSweeps = 30;
+/// Art ahead leaves a quarter of the main sheet free, for what nobody foresaw and for stand-ins.
+constexpr int kCellsKeptFromArtAhead = kSheetColumns * kMainSheetRows / 4;
 /// When there is none, these ages are tried in turn.
 constexpr int kPressingAges[] = {60, 2};
 /// A crowd that passes sooner than this, as a great explosion does, is not worth the pause of making another sheet.
@@ -101,12 +103,14 @@ void Atlas::BeginFrame() {
   isRunning = scene.IsAlive() && steps > 0 && steps <= StepClock::kMostSteps;
   spareBytes = kBytesPerFrame + overspent;
   crampedFrames = std::exchange(isCramped, false) ? crampedFrames + 1 : 0;
-  if (frame % kFramesBetweenSweeps == 0) DropUnseenFor(kStaleAge);
+  if (frame % kFramesBetweenSweeps == 0) DropUnseenFor(kStaleAge, /*evenForeseen=*/false);
   if (!scene.IsAlive()) {
     scene = SceneOwner().Life();
     DropUnseenFor(0);
     pictures.clear();
     sheets.resize(1);
+    foreseenTaken = 0;
+    isShortOfRoomAhead = false;
   }
 }
 
@@ -126,7 +130,39 @@ const AtlasRegion& Atlas::RegionOf(const PictureData& picture, Vec2 pixels) {
     if (!levels[level]) Load(picture, level);
   }
   levels[level]->lastFrame = frame;
+  levels[level]->isForeseen = false;
   return levels[level]->region;
+}
+
+void Atlas::Foresee(std::span<const ForeseenPicture> art) {
+  // A scene's list only grows, and begins anew with the next scene.
+  foreseenTaken = std::min(foreseenTaken, art.size());
+  for (; foreseenTaken < art.size() && !isShortOfRoomAhead; ++foreseenTaken) {
+    const ForeseenPicture& next = art[foreseenTaken];
+    // A running frame takes only what fits whole in the time that it has left, and leaves the rest to the next. What
+    // no running frame has time for is left to be loaded when it is seen.
+    if (isRunning) {
+      const std::ptrdiff_t cost =
+          BytesOf(*next.picture, LevelFor(next.picture->PixelSize(), next.pixels)) + kBytesPerRead;
+      if (cost > kBytesPerFrame - kBytesForStandIns) continue;
+      if (cost > SpareForWaiting()) return;
+    }
+    isShortOfRoomAhead = !LoadAhead(next);
+  }
+}
+
+bool Atlas::LoadAhead(const ForeseenPicture& art) {
+  const PictureData& picture = *art.picture;
+  const int level = LevelFor(picture.PixelSize(), art.pixels);
+  if (picture.IsEmpty() || pictures[&picture][level] || IsUnfinished(picture, level)) return true;
+  // Only into room that is free in the main sheet: what is there stays, and no sheet is made for art ahead.
+  const int width = CellsFor(baked::FrameSide(picture.image.width, level));
+  const int height = CellsFor(baked::FrameSide(picture.image.height, level));
+  CellGrid& grid = sheets.front()->grid;
+  if (grid.FreeCells() - width * height < kCellsKeptFromArtAhead || !grid.Find(width, height)) return false;
+  Load(picture, level);
+  if (std::optional<Entry>& entry = pictures[&picture][level]) entry->isForeseen = true;
+  return true;
 }
 
 int Atlas::AffordableLevel(const PictureData& picture, const Levels& levels, int wanted) {
@@ -283,9 +319,9 @@ std::optional<Atlas::Room> Atlas::FindRoom(int width, int height) {
   return std::nullopt;
 }
 
-void Atlas::DropUnseenFor(int frames) {
+void Atlas::DropUnseenFor(int frames, bool evenForeseen) {
   const auto release = [&](const Entry& entry) {
-    const bool isStale = frame - entry.lastFrame >= frames;
+    const bool isStale = frame - entry.lastFrame >= frames && (evenForeseen || !entry.isForeseen);
     if (isStale) entry.sheet->grid.Release(entry.cells);
     return isStale;
   };

@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/foreseen_picture.h"
 #include "engine/assets/picture_data.h"
 #include "engine/assets/picture_reader.h"
 #include "engine/render/cell_grid.h"
@@ -45,6 +47,12 @@ class Atlas {
   /// new art, some of it is coarse for a moment, so that no frame is late.
   const AtlasRegion& RegionOf(const PictureData& picture, Vec2 pixels);
   Glyph GlyphOf(const GlyphKey& key);
+  /// Unpacks art that the scene expects to show, each at the size that `RegionOf` would choose for those pixels, so
+  /// that no frame has to when it is first seen: all in a scene's first picture, and in a running one as much as time
+  /// is left once the frame has had what it needs. Call it after the frame has asked for all that it shows, with all
+  /// that the scene has foreseen so far: what was handed over before is not looked at again. Art ahead only takes
+  /// room that is free, keeping some for what nobody foresaw, and stops for the scene when there is too little.
+  void Foresee(std::span<const ForeseenPicture> art);
 
   /// More than one only if this scene's first picture, or seconds of it on end, have needed more.
   int SheetCount() const { return static_cast<int>(sheets.size()); }
@@ -61,6 +69,8 @@ class Atlas {
     Sheet* sheet;
     CellGrid::Box cells;
     int lastFrame;
+    /// Unpacked ahead and not drawn yet, so not dropped for being out of sight while there is room.
+    bool isForeseen = false;
   };
   struct GlyphEntry : Entry {
     Rect bounds;
@@ -94,12 +104,19 @@ class Atlas {
   void Fill(const Entry& entry, const Bitmap& rows, int top);
   /// For that many pixels, if need be in place of what is out of sight.
   std::optional<Room> FindRoom(int width, int height);
-  void DropUnseenFor(int frames);
+  /// Art ahead that has not been seen yet goes only when room is short.
+  void DropUnseenFor(int frames, bool evenForeseen = true);
+  /// False when there is no room for it to be had without dropping something.
+  bool LoadAhead(const ForeseenPicture& art);
 
   std::vector<std::unique_ptr<Sheet>> sheets;
   std::unordered_map<const PictureData*, Levels> pictures;
   std::map<GlyphKey, GlyphEntry> glyphs;
   std::optional<Unfinished> unfinished;
+  /// How much of this scene's art ahead has been dealt with: unpacked, found there already, or left to be loaded when
+  /// seen since no running frame has time for it.
+  std::size_t foreseenTaken = 0;
+  bool isShortOfRoomAhead = false;
   PictureReader reader;
   Lifeline scene;
   int frame = 0;

@@ -31,6 +31,12 @@ void CellGrid::Release(const Box& box) {
   for (int index = box.row; index < box.row + box.height; ++index) rows[index] |= Span(box.column, box.width);
 }
 
+int CellGrid::FreeCells() const {
+  int cells = 0;
+  for (const Row& row : rows) cells += static_cast<int>(row.count());
+  return cells;
+}
+
 std::optional<int> CellGrid::FindColumn(int row, int width, int height) const {
   Row starts = rows[row];
   for (int index = row + 1; index < row + height && starts.any(); ++index) starts &= rows[index];

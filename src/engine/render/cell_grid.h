@@ -24,6 +24,7 @@ class CellGrid {
   std::optional<Box> Find(int width, int height) const;
   void Take(const Box& box);
   void Release(const Box& box);
+  int FreeCells() const;
 
  private:
   using Row = std::bitset<kMostColumns>;

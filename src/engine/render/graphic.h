@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 
 namespace ww {
 
 class DrawList;
+struct PictureData;
 
 /// Back to front.
 enum class SortingLayer : std::uint8_t {
@@ -56,6 +59,10 @@ class Graphic : public Tinted {
 
   /// Only reads: a run is the same whether or not it is drawn.
   virtual void Draw(DrawList& list) const = 0;
+  /// Each picture that it would draw as it stands, placed in the world or its canvas, and its size there in units
+  /// before that placement: so that art can be unpacked before it is first seen. Not every kind tells.
+  using PictureVisitor = std::function<void(const PictureData& picture, const Placement& placement, Vec2 size)>;
+  virtual void ForEachPicture(const PictureVisitor& /*visit*/) const {}
 
   const Graphic* AsGraphic() const final { return this; }
 };

@@ -82,6 +82,7 @@ DrawStats Renderer::Draw(const World& world, GLuint framebuffer) {
   if (camera) ListWorld(world, *camera);
   ListInterface();
   atlas.EndFrame();
+  atlas.Foresee(world.foreseenArt);
 
   const auto width = static_cast<int>(ScreenSize().x);
   const auto height = static_cast<int>(ScreenSize().y);

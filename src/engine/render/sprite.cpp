@@ -30,6 +30,11 @@ void Sprite::Draw(DrawList& list) const {
   }
 }
 
+void Sprite::ForEachPicture(const PictureVisitor& visit) const {
+  // A tiled one is drawn in copies of the whole picture.
+  if (picture) visit(*picture.Data(), object.WorldPlacement(), picture.Size());
+}
+
 Rect Strip::LocalBounds() const { return BoundsOf(ribs); }
 
 void Strip::Draw(DrawList& list) const { list.AddStrip(picture, ribs, list.PaintOf(*this), object.WorldPlacement()); }

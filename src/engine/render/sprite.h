@@ -14,6 +14,7 @@ class Sprite : public Graphic {
 
   Rect LocalBounds() const override;
   void Draw(DrawList& list) const override;
+  void ForEachPicture(const PictureVisitor& visit) const override;
 
   /// May be none.
   Picture picture;

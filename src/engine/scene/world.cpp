@@ -83,6 +83,7 @@ void World::EnterScene(int index) {
 
   graph->Clear(SceneGraph::Spare::kPersistent);
   sceneOwner.Kill();
+  foreseenArt = {};
   store.Commit();
   // What the last scene freed goes back to the system. Left in the heap, in scattered pieces, it would let memory
   // creep up with every scene played.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/foreseen_picture.h"
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
@@ -68,6 +69,8 @@ class World {
   const std::unique_ptr<Tweens> tweens;
   const std::unique_ptr<Routines> routines;
   const std::unique_ptr<SceneGraph> graph;
+  /// What this scene has said it will show (`ForeseeDrawing`), in the order said, for drawing to unpack ahead.
+  std::vector<ForeseenPicture> foreseenArt;
 
  private:
   friend float DeltaTime();

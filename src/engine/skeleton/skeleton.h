@@ -151,6 +151,8 @@ class Skeleton : public Graphic {
 
   Rect LocalBounds() const override;
   void Draw(DrawList& list) const override;
+  /// The pieces of its skin that its pose shows now.
+  void ForEachPicture(const PictureVisitor& visit) const override;
 
   /// Timed playback runs at the product of the two; `Advance` uses only the second.
   float timeScale = 1;

@@ -120,4 +120,11 @@ void Skeleton::Draw(DrawList& list) const {
                });
 }
 
+void Skeleton::ForEachPicture(const PictureVisitor& visit) const {
+  const Placement& inWorld = object.WorldPlacement();
+  ForEachPiece(*pose, skin, [&](const baked::Slot&, const PictureData& picture, const Placement& placement, Color) {
+    visit(picture, inWorld * placement, picture.bounds.Size());
+  });
+}
+
 }  // namespace ww
