@@ -155,6 +155,11 @@ struct Rect {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
   }
   constexpr Rect Grown(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
+  /// What lies in both; empty if they do not overlap.
+  constexpr Rect Overlap(const Rect& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+  }
 };
 
 bool PolygonContains(std::span<const Vec2> polygon, Vec2 point);

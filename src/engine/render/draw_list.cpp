@@ -1,7 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "engine/assets/picture_data.h"
 #include "engine/render/atlas.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
@@ -13,6 +15,10 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr float kFaintest = 0.5f / 255;
 constexpr float kMostTiles = 1000;
 constexpr std::uint8_t kOpaqueByte = 255;
+/// A picture is drawn in the boxes that hold its ink only where it is large on the screen, since each box is a quad that
+/// the software rasteriser sets up at about the cost of filling this many pixels.
+constexpr float kLeastCutPixels = 128 * 128;
+constexpr float kPixelsPerExtraQuad = 2000;
 /// As a size on the screen, asks for a picture at its best.
 constexpr Vec2 kAnySize{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
 
@@ -148,7 +154,7 @@ const AtlasRegion* DrawList::Prepare(Picture picture, const Rect& area, Vec2 dra
 void DrawList::Add(Picture picture, const Placement& placement, const Paint& paint) {
   const Rect area = picture.Bounds();
   if (const AtlasRegion* region = Prepare(picture, area, area.Size(), placement, paint)) {
-    AddPart(*region, kWhole, Project(area, placement), paint);
+    AddPart(*region, kWhole, Project(area, placement), paint, picture.Data());
   }
 }
 
@@ -180,7 +186,7 @@ void DrawList::AddClipped(Picture picture, const Rect& area, const Rect& shown, 
   const Vec2 own = picture.Size();
   const AtlasRegion* region = Prepare(picture, area, sliced ? own : area.Size(), placement, paint);
   if (!region) return;
-  if (!sliced) return AddPart(*region, shown, Project(PartOf(area, shown), placement), paint);
+  if (!sliced) return AddPart(*region, shown, Project(PartOf(area, shown), placement), paint, picture.Data());
   if (area.IsEmpty()) return;
 
   // Borders that do not fit shrink alike on both axes, so that corners stay round.
@@ -194,7 +200,7 @@ void DrawList::AddClipped(Picture picture, const Rect& area, const Rect& shown, 
       const Rect cell{{column.from, row.from}, {column.to, row.to}};
       if (cell.IsEmpty()) continue;
       AddPart(*region, {{column.pictureFrom, row.pictureFrom}, {column.pictureTo, row.pictureTo}},
-              Project(PartOf(area, cell), placement), paint);
+              Project(PartOf(area, cell), placement), paint, picture.Data());
     }
   }
 }
@@ -232,7 +238,7 @@ void DrawList::AddTiled(Picture picture, const Rect& area, float scroll, const P
     const float to = std::min(tile + 1, end);
     const Rect piece{{area.min.x + (from - start) * width, area.min.y},
                      {area.min.x + (to - start) * width, area.max.y}};
-    AddPart(*region, {{from - tile, 0}, {to - tile, 1}}, Project(piece, placement), paint);
+    AddPart(*region, {{from - tile, 0}, {to - tile, 1}}, Project(piece, placement), paint, picture.Data());
   }
 }
 
@@ -265,13 +271,58 @@ void DrawList::AddBackdrop(const Backdrop& backdrop) {
           PaintOf(backdrop));
 }
 
-void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint) {
+void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint,
+                       const PictureData* picture) {
   const Vertex painted = Painted(paint.color, paint);
-  const std::array<Vec2, 4> shares = CornersOf(part);
-  Quad quad;
-  for (size_t index = 0; index < quad.size(); ++index)
-    quad[index] = Placed(painted, corners[index], region, shares[index]);
-  Push(quad, region.texture, paint.blend != Blend::kOpaque || painted.color[3] != kOpaqueByte);
+  const bool blended = paint.blend != Blend::kOpaque || painted.color[3] != kOpaqueByte;
+  const auto push = [&](const Rect& shown, const Corners& at) {
+    const std::array<Vec2, 4> shares = CornersOf(shown);
+    Quad quad;
+    for (size_t index = 0; index < quad.size(); ++index) quad[index] = Placed(painted, at[index], region, shares[index]);
+    Push(quad, region.texture, blended);
+  };
+  if (!picture || region.level >= baked::kCutLevels || !IsWorthCutting(*picture, part, corners)) {
+    return push(part, corners);
+  }
+
+  // Corners in clip space are an affine map of the part, so each box's are found along its edges.
+  const Vec3 across = corners[1] - corners[0];
+  const Vec3 upwards = corners[3] - corners[0];
+  const Vec2 texels = picture->PixelSize();
+  for (const baked::Box& box : picture->image.ink) {
+    const Rect inPicture{{box.left / texels.x, box.bottom / texels.y}, {box.right / texels.x, box.top / texels.y}};
+    const Rect shown = inPicture.Overlap(part);
+    if (shown.IsEmpty()) continue;
+    Corners at;
+    const std::array<Vec2, 4> ends = CornersOf(shown);
+    for (size_t index = 0; index < at.size(); ++index) {
+      const Vec2 offset = ends[index] - part.min;
+      const Vec2 share{offset.x / part.Size().x, offset.y / part.Size().y};
+      at[index] = corners[0] + across * share.x + upwards * share.y;
+    }
+    push(shown, at);
+  }
+}
+
+bool DrawList::IsWorthCutting(const PictureData& picture, const Rect& part, const Corners& corners) const {
+  if (picture.image.ink.empty() || part.IsEmpty()) return false;
+  // A piece that reaches behind the eye has no area on the screen to weigh.
+  if (std::ranges::any_of(corners, [](Vec3 corner) { return corner.z <= 0; })) return false;
+  float doubleArea = 0;
+  for (size_t index = 0; index < corners.size(); ++index) {
+    const Vec3 from = corners[index];
+    const Vec3 to = corners[(index + 1) % corners.size()];
+    doubleArea += from.x / from.z * to.y / to.z - to.x / to.z * from.y / from.z;
+  }
+  const float pixels = std::abs(doubleArea) / 2 * halfScreen.x * halfScreen.y;
+  if (pixels < kLeastCutPixels) return false;
+  const Vec2 texels = picture.PixelSize();
+  float inked = 0;
+  for (const baked::Box& box : picture.image.ink) {
+    inked += static_cast<float>((box.right - box.left) * (box.top - box.bottom));
+  }
+  const float saved = pixels * (1 - inked / (texels.x * texels.y));
+  return saved > kPixelsPerExtraQuad * static_cast<float>(picture.image.ink.size() - 1);
 }
 
 void DrawList::Push(const Quad& quad, unsigned texture, bool blended) {

@@ -102,7 +102,10 @@ class DrawList {
                              const Paint& paint);
   void AddClipped(Picture picture, const Rect& area, const Rect& shown, const Placement& placement, const Paint& paint);
   void AddSector(Picture picture, const Rect& area, float turns, const Placement& placement, const Paint& paint);
-  void AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint);
+  /// `part` is in shares of the picture. A picture with boxes of ink may be drawn as those boxes alone.
+  void AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint,
+               const PictureData* picture = nullptr);
+  bool IsWorthCutting(const PictureData& picture, const Rect& part, const Corners& corners) const;
   void Push(const Quad& quad, unsigned texture, bool blended = true);
 
   Atlas& atlas;
