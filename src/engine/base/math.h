@@ -143,6 +143,7 @@ struct Rect {
   Vec2 min;
   Vec2 max;
 
+  bool operator==(const Rect&) const = default;
   static constexpr Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2, centre + size / 2}; }
   static Rect Enclosing(std::span<const Vec2> points);
   constexpr Vec2 Size() const { return max - min; }

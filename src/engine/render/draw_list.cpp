@@ -275,32 +275,40 @@ void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corner
                        const PictureData* picture) {
   const Vertex painted = Painted(paint.color, paint);
   const bool blended = paint.blend != Blend::kOpaque || painted.color[3] != kOpaqueByte;
-  const auto push = [&](const Rect& shown, const Corners& at) {
-    const std::array<Vec2, 4> shares = CornersOf(shown);
+  // `shares` lie in the picture, and `at` is where they are drawn.
+  const auto push = [&](const std::array<Vec2, 4>& shares, const Corners& at) {
     Quad quad;
     for (size_t index = 0; index < quad.size(); ++index) quad[index] = Placed(painted, at[index], region, shares[index]);
     Push(quad, region.texture, blended);
   };
   if (!picture || region.level >= baked::kCutLevels || !IsWorthCutting(*picture, part, corners)) {
-    return push(part, corners);
+    return push(CornersOf(part), corners);
   }
 
-  // Corners in clip space are an affine map of the part, so each box's are found along its edges.
+  // Corners in clip space are an affine map of the part, so any point of it is found along two of its edges.
   const Vec3 across = corners[1] - corners[0];
   const Vec3 upwards = corners[3] - corners[0];
+  const auto placed = [&](Vec2 share) {
+    const Vec2 offset = share - part.min;
+    return corners[0] + across * (offset.x / part.Size().x) + upwards * (offset.y / part.Size().y);
+  };
   const Vec2 texels = picture->PixelSize();
-  for (const baked::Box& box : picture->image.ink) {
-    const Rect inPicture{{box.left / texels.x, box.bottom / texels.y}, {box.right / texels.x, box.top / texels.y}};
-    const Rect shown = inPicture.Overlap(part);
-    if (shown.IsEmpty()) continue;
-    Corners at;
-    const std::array<Vec2, 4> ends = CornersOf(shown);
-    for (size_t index = 0; index < at.size(); ++index) {
-      const Vec2 offset = ends[index] - part.min;
-      const Vec2 share{offset.x / part.Size().x, offset.y / part.Size().y};
-      at[index] = corners[0] + across * share.x + upwards * share.y;
+  const bool whole = part == kWhole;
+  for (const baked::InkBand& band : picture->image.ink) {
+    const float bottom = band.bottom / texels.y;
+    const float top = band.top / texels.y;
+    std::array<Vec2, 4> shares{Vec2{band.bottomLeft / texels.x, bottom}, Vec2{band.bottomRight / texels.x, bottom},
+                               Vec2{band.topRight / texels.x, top}, Vec2{band.topLeft / texels.x, top}};
+    if (!whole) {
+      // Only part of the picture is drawn: what of the band's box lies in it.
+      const Rect box{{std::min(shares[0].x, shares[3].x), bottom}, {std::max(shares[1].x, shares[2].x), top}};
+      const Rect shown = box.Overlap(part);
+      if (shown.IsEmpty()) continue;
+      shares = CornersOf(shown);
     }
-    push(shown, at);
+    Corners at;
+    std::ranges::transform(shares, at.begin(), placed);
+    push(shares, at);
   }
 }
 
@@ -318,9 +326,7 @@ bool DrawList::IsWorthCutting(const PictureData& picture, const Rect& part, cons
   if (pixels < kLeastCutPixels) return false;
   const Vec2 texels = picture.PixelSize();
   float inked = 0;
-  for (const baked::Box& box : picture.image.ink) {
-    inked += static_cast<float>((box.right - box.left) * (box.top - box.bottom));
-  }
+  for (const baked::InkBand& band : picture.image.ink) inked += band.Area();
   const float saved = pixels * (1 - inked / (texels.x * texels.y));
   return saved > kPixelsPerExtraQuad * static_cast<float>(picture.image.ink.size() - 1);
 }

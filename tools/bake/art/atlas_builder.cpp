@@ -4,7 +4,7 @@
 
 #include <zstd.h>
 
-#include "art/ink_boxes.h"
+#include "art/ink_bands.h"
 
 namespace ww::bake {
 namespace {
@@ -61,7 +61,7 @@ baked::Image AtlasBuilder::Add(Bitmap bitmap, Edge edge) {
   baked::Image image{.width = bitmap.width,
                      .height = bitmap.height,
                      .offsets = {static_cast<uint32_t>(bytes.size())},
-                     .ink = InkBoxes(bitmap, edge == Edge::kTiled)};
+                     .ink = InkBands(bitmap, edge == Edge::kTiled)};
   for (int level = 0; level < baked::kLevels; ++level) {
     bytes += Compress(MakeFrame(bitmap, edge, level));
     image.offsets[level + 1] = static_cast<uint32_t>(bytes.size());
