@@ -15,8 +15,8 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr float kFaintest = 0.5f / 255;
 constexpr float kMostTiles = 1000;
 constexpr std::uint8_t kOpaqueByte = 255;
-/// A picture is drawn in the boxes that hold its ink only where it is large on the screen, since each box is a quad that
-/// the software rasteriser sets up at about the cost of filling this many pixels.
+/// A picture is drawn in the boxes that hold its ink only where it is large on the screen, since each box is a quad
+/// that the software rasteriser sets up at about the cost of filling this many pixels.
 constexpr float kLeastCutPixels = 128 * 128;
 constexpr float kPixelsPerExtraQuad = 2000;
 /// As a size on the screen, asks for a picture at its best.
@@ -275,40 +275,68 @@ void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corner
                        const PictureData* picture) {
   const Vertex painted = Painted(paint.color, paint);
   const bool blended = paint.blend != Blend::kOpaque || painted.color[3] != kOpaqueByte;
-  // `shares` lie in the picture, and `at` is where they are drawn.
-  const auto push = [&](const std::array<Vec2, 4>& shares, const Corners& at) {
-    Quad quad;
-    for (size_t index = 0; index < quad.size(); ++index) quad[index] = Placed(painted, at[index], region, shares[index]);
-    Push(quad, region.texture, blended);
-  };
   if (!picture || region.level >= baked::kCutLevels || !IsWorthCutting(*picture, part, corners)) {
-    return push(CornersOf(part), corners);
+    const std::array<Vec2, 4> shares = CornersOf(part);
+    Quad quad;
+    for (size_t index = 0; index < quad.size(); ++index) {
+      quad[index] = Placed(painted, corners[index], region, shares[index]);
+    }
+    return Push(quad, region.texture, blended);
   }
 
   // Corners in clip space are an affine map of the part, so any point of it is found along two of its edges.
   const Vec3 across = corners[1] - corners[0];
   const Vec3 upwards = corners[3] - corners[0];
-  const auto placed = [&](Vec2 share) {
+  const auto vertexAt = [&](Vec2 share) {
     const Vec2 offset = share - part.min;
-    return corners[0] + across * (offset.x / part.Size().x) + upwards * (offset.y / part.Size().y);
+    return Placed(painted, corners[0] + across * (offset.x / part.Size().x) + upwards * (offset.y / part.Size().y),
+                  region, share);
   };
+  inkShapes.clear();
   const Vec2 texels = picture->PixelSize();
-  const bool whole = part == kWhole;
   for (const baked::InkBand& band : picture->image.ink) {
     const float bottom = band.bottom / texels.y;
     const float top = band.top / texels.y;
-    std::array<Vec2, 4> shares{Vec2{band.bottomLeft / texels.x, bottom}, Vec2{band.bottomRight / texels.x, bottom},
-                               Vec2{band.topRight / texels.x, top}, Vec2{band.topLeft / texels.x, top}};
-    if (!whole) {
+    std::array<Vec2, 4> shape{Vec2{band.bottomLeft / texels.x, bottom}, Vec2{band.bottomRight / texels.x, bottom},
+                              Vec2{band.topRight / texels.x, top}, Vec2{band.topLeft / texels.x, top}};
+    if (part != kWhole) {
       // Only part of the picture is drawn: what of the band's box lies in it.
-      const Rect box{{std::min(shares[0].x, shares[3].x), bottom}, {std::max(shares[1].x, shares[2].x), top}};
+      const Rect box{{std::min(shape[0].x, shape[3].x), bottom}, {std::max(shape[1].x, shape[2].x), top}};
       const Rect shown = box.Overlap(part);
       if (shown.IsEmpty()) continue;
-      shares = CornersOf(shown);
+      shape = CornersOf(shown);
     }
-    Corners at;
-    std::ranges::transform(shares, at.begin(), placed);
-    push(shares, at);
+    inkShapes.push_back(shape);
+  }
+  for (const auto& shape : inkShapes) PushInkShape(shape, vertexAt, region.texture, blended);
+}
+
+template <class VertexAt>
+void DrawList::PushInkShape(const std::array<Vec2, 4>& shape, const VertexAt& vertexAt, unsigned texture,
+                            bool blended) {
+  // Where a band meets the next, each of their edges passes through the other's corners: edges that met corners halfway
+  // along them would leave specks of the screen that neither covers.
+  const auto chainOf = [&](Vec2 from, Vec2 to, size_t facing, std::vector<Vec2>& chain) {
+    chain.assign({from});
+    for (const auto& other : inkShapes) {
+      if (other[facing].y != from.y) continue;
+      for (const Vec2 corner : {other[facing], other[facing ^ 1]}) {
+        if (corner.x > from.x && corner.x < to.x) chain.push_back({corner.x, from.y});
+      }
+    }
+    std::sort(chain.begin() + 1, chain.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    chain.push_back(to);
+  };
+  // The corners of the band above lie along its bottom: its top left (3) and top right (2), and likewise below.
+  chainOf(shape[0], shape[1], 3, lowerChain);
+  chainOf(shape[3], shape[2], 0, upperChain);
+  const size_t length = std::max(lowerChain.size(), upperChain.size());
+  lowerChain.resize(length, lowerChain.back());
+  upperChain.resize(length, upperChain.back());
+  for (size_t index = 0; index + 1 < length; ++index) {
+    Push({vertexAt(lowerChain[index]), vertexAt(lowerChain[index + 1]), vertexAt(upperChain[index + 1]),
+          vertexAt(upperChain[index])},
+         texture, blended);
   }
 }
 

@@ -106,10 +106,17 @@ class DrawList {
   void AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint,
                const PictureData* picture = nullptr);
   bool IsWorthCutting(const PictureData& picture, const Rect& part, const Corners& corners) const;
+  /// One of `inkShapes`, its corners in shares of the picture from the bottom left, counterclockwise.
+  template <class VertexAt>
+  void PushInkShape(const std::array<Vec2, 4>& shape, const VertexAt& vertexAt, unsigned texture, bool blended);
   void Push(const Quad& quad, unsigned texture, bool blended = true);
 
   Atlas& atlas;
   std::vector<Vertex> vertices;
+  /// Scratch for cutting a picture into its bands of ink.
+  std::vector<std::array<Vec2, 4>> inkShapes;
+  std::vector<Vec2> lowerChain;
+  std::vector<Vec2> upperChain;
   std::vector<Batch> batches;
   Vec2 halfScreen;
   Vec3 eye;

@@ -8,9 +8,7 @@
 namespace ww::bake {
 namespace {
 
-/// How far from a texel, in texels as painted, bilinear filtering still reads it in the copies that may be cut: one and
-/// a half of the smallest one's texels.
-constexpr int kReach = 3 << (baked::kCutLevels - 1) >> 1;
+constexpr int kReach = kInkReach;
 /// Smaller images are drawn whole. Blurred art is painted small and drawn large, so this is not about the screen.
 constexpr int kLeastSide = 24;
 /// The image is cut across into about this many bands, none less than a reach high.
@@ -46,16 +44,16 @@ std::vector<Run> RunsOf(const std::vector<bool>& columns, bool tiled) {
     }
   }
   while (runs.size() > kMostRunsInBand) {
-    const auto narrowest = std::ranges::min_element(runs.begin(), runs.end() - 1, {}, [&](const Run& run) {
-      return (&run + 1)->from - run.to;
-    });
+    const auto narrowest = std::ranges::min_element(runs.begin(), runs.end() - 1, {},
+                                                    [&](const Run& run) { return (&run + 1)->from - run.to; });
     narrowest->to = (narrowest + 1)->to;
     runs.erase(narrowest + 1);
   }
   return runs;
 }
 
-/// What each row's texels reach along it, from the first to past the last: texels reach as far across rows as along them.
+/// What each row's texels reach along it, from the first to past the last: texels reach as far across rows as along
+/// them.
 struct Reach {
   std::vector<int> left;
   std::vector<int> right;
@@ -94,7 +92,9 @@ std::pair<float, float> LeaningSide(const std::vector<int>& edge, int top, int b
   while (!reached(last)) --last;
   const auto slope =
       first == last ? 0.0f : static_cast<float>(edge[last] - edge[first]) / static_cast<float>(last - first);
-  const auto lineAt = [&](int row) { return static_cast<float>(edge[first]) + slope * static_cast<float>(row - first); };
+  const auto lineAt = [&](int row) {
+    return static_cast<float>(edge[first]) + slope * static_cast<float>(row - first);
+  };
   float shift = 0;
   for (int y = first; y <= last; ++y) {
     for (const int end : {y, y + 1}) shift = std::max(shift, (static_cast<float>(edge[y]) - lineAt(end)) * outwards);
@@ -102,8 +102,14 @@ std::pair<float, float> LeaningSide(const std::vector<int>& edge, int top, int b
   return {lineAt(top) + shift * outwards, lineAt(bottom) + shift * outwards};
 }
 
-std::uint16_t ToTexel(float x, int width) {
-  return static_cast<std::uint16_t>(std::clamp(x, 0.0f, static_cast<float>(width)));
+/// A side's ends as texels, rounded outwards. A side that leaves the image would be moved inwards by clamping its end,
+/// and then cut into the ink beside that end, so it stands upright at the edge instead.
+std::pair<std::uint16_t, std::uint16_t> SideOf(std::pair<float, float> ends, float outwards, int width) {
+  const float edge = outwards < 0 ? 0 : static_cast<float>(width);
+  const auto beyond = [&](float x) { return (x - edge) * outwards > 0; };
+  if (beyond(ends.first) || beyond(ends.second)) ends = {edge, edge};
+  const auto round = [&](float x) { return static_cast<std::uint16_t>(outwards < 0 ? std::floor(x) : std::ceil(x)); };
+  return {round(ends.first), round(ends.second)};
 }
 
 }  // namespace
@@ -130,14 +136,14 @@ std::vector<baked::InkBand> InkBands(const Bitmap& image, bool tiled) {
     const bool wraps = tiled && !runs.empty() && (runs.front().from == 0 || runs.back().to == image.width);
     if (runs.size() == 1 && !wraps) {
       // One stretch leans with the ink, as round art does, rather than stepping out to its widest.
-      const auto [topLeft, bottomLeft] = LeaningSide(reach.left, top, bottom, -1);
-      const auto [topRight, bottomRight] = LeaningSide(reach.right, top, bottom, 1);
+      const auto [topLeft, bottomLeft] = SideOf(LeaningSide(reach.left, top, bottom, -1), -1, image.width);
+      const auto [topRight, bottomRight] = SideOf(LeaningSide(reach.right, top, bottom, 1), 1, image.width);
       const baked::InkBand band{.bottom = lower,
                                 .top = upper,
-                                .bottomLeft = ToTexel(std::floor(bottomLeft), image.width),
-                                .bottomRight = ToTexel(std::ceil(bottomRight), image.width),
-                                .topLeft = ToTexel(std::floor(topLeft), image.width),
-                                .topRight = ToTexel(std::ceil(topRight), image.width)};
+                                .bottomLeft = bottomLeft,
+                                .bottomRight = bottomRight,
+                                .topLeft = topLeft,
+                                .topRight = topRight};
       // Sides that would cross where no ink holds them apart make no band.
       if (band.bottomLeft < band.bottomRight && band.topLeft < band.topRight) {
         bands.push_back(band);
@@ -147,8 +153,12 @@ std::vector<baked::InkBand> InkBands(const Bitmap& image, bool tiled) {
     for (const Run& run : runs) {
       const auto left = static_cast<std::uint16_t>(run.from);
       const auto right = static_cast<std::uint16_t>(run.to);
-      bands.push_back(
-          {.bottom = lower, .top = upper, .bottomLeft = left, .bottomRight = right, .topLeft = left, .topRight = right});
+      bands.push_back({.bottom = lower,
+                       .top = upper,
+                       .bottomLeft = left,
+                       .bottomRight = right,
+                       .topLeft = left,
+                       .topRight = right});
     }
   }
   for (const baked::InkBand& band : bands) inked += band.Area();
