@@ -38,11 +38,29 @@ int IndexOf(const std::vector<Named>& elements, std::string_view name) {
 inline constexpr std::string_view kAtlasExtension = ".atlas";
 /// An image is kept as painted (level 0), and halved up to three times.
 inline constexpr int kLevels = 4;
+/// Images are drawn as their bands of ink (below) only from the copies that are halved at most twice, as stand-ins are.
+inline constexpr int kCutLevels = 3;
 /// The pixels on each side of a frame that continue the image's edges or, if it is tiled, its far side.
 inline constexpr int kRim = 1;
 
 /// The width or height of a frame.
 constexpr int FrameSide(int side, int level) { return ((side + (1 << level) - 1) >> level) + 2 * kRim; }
+
+/// A stretch of an image between two rows of texels, counted from its bottom left corner, whose sides may lean.
+struct InkBand {
+  bool operator==(const InkBand&) const = default;
+  /// In texels.
+  constexpr float Area() const {
+    return static_cast<float>(bottomRight - bottomLeft + topRight - topLeft) / 2 * static_cast<float>(top - bottom);
+  }
+
+  std::uint16_t bottom = 0;
+  std::uint16_t top = 0;
+  std::uint16_t bottomLeft = 0;
+  std::uint16_t bottomRight = 0;
+  std::uint16_t topLeft = 0;
+  std::uint16_t topRight = 0;
+};
 
 struct Image {
   bool operator==(const Image&) const = default;
@@ -51,6 +69,11 @@ struct Image {
   int height = 0;
   /// Where in the atlas each level's frame starts, and where the last ends.
   std::array<std::uint32_t, kLevels + 1> offsets{};
+  /// Bands outside which the image is clear in its first `kCutLevels` copies, however they are filtered. None if they
+  /// would leave out too little, and the whole image is drawn.
+  std::vector<InkBand> ink;
+
+  void Fields(auto& archive) { archive(width, height, offsets, ink); }
 };
 
 // Picture sheets
@@ -116,6 +139,8 @@ struct Piece {
   Point corner;
   Point right;
   Point up;
+
+  void Fields(auto& archive) { archive(image, corner, right, up); }
 };
 
 struct Skin {

@@ -1,6 +1,7 @@
 #include "engine/assets/picture_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #define ZSTD_STATIC_LINKING_ONLY
@@ -44,11 +45,12 @@ void PictureReader::Open(const PictureData& picture, int level) {
   top = 0;
   if (!atlasPath) return;
 
-  // Pictures mostly come from a few atlases, and opening one again costs as much as unpacking a small picture.
-  if (atlasPath != openPath) {
+  // Pictures mostly come from a few atlases, and opening one again costs as much as unpacking a small picture. The
+  // file kept open may since have been replaced, when the game is built again, and then it is opened anew.
+  if (*atlasPath != openPath || IsReplaced()) {
     Close();
     file = ::open(atlasPath->c_str(), O_RDONLY | O_CLOEXEC);
-    openPath = atlasPath;
+    openPath = *atlasPath;
   }
   packedOffset = picture.image.offsets[level];
   packedLeft = picture.image.offsets[level + 1] - picture.image.offsets[level];
@@ -100,7 +102,12 @@ void PictureReader::Unpack() {
 void PictureReader::Close() {
   if (file >= 0) ::close(file);
   file = -1;
-  openPath = nullptr;
+  openPath.clear();
+}
+
+bool PictureReader::IsReplaced() const {
+  struct stat status {};
+  return file >= 0 && (::fstat(file, &status) != 0 || status.st_nlink == 0);
 }
 
 void PictureReader::Fail() {

@@ -35,11 +35,13 @@ class PictureReader {
   /// Into `strip`.
   void Unpack();
   void Close();
+  /// The open file is no longer the atlas at its path.
+  bool IsReplaced() const;
   [[noreturn]] void Fail();
 
   /// Kept open for the next picture from the same atlas.
   int file = -1;
-  const std::string* openPath = nullptr;
+  std::string openPath;
   const std::string* atlasPath = nullptr;
   std::vector<std::byte> workspace;
   ZSTD_DCtx_s* unpacker = nullptr;

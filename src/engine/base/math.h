@@ -143,6 +143,7 @@ struct Rect {
   Vec2 min;
   Vec2 max;
 
+  bool operator==(const Rect&) const = default;
   static constexpr Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2, centre + size / 2}; }
   static Rect Enclosing(std::span<const Vec2> points);
   constexpr Vec2 Size() const { return max - min; }
@@ -155,6 +156,11 @@ struct Rect {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
   }
   constexpr Rect Grown(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
+  /// What lies in both; empty if they do not overlap.
+  constexpr Rect Overlap(const Rect& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+  }
 };
 
 bool PolygonContains(std::span<const Vec2> polygon, Vec2 point);

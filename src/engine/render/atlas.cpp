@@ -192,9 +192,9 @@ void Atlas::Load(const PictureData& picture, int level) {
                        BytesOf(picture, level) > SpareForWaiting() - kBytesPerRead;
   spareBytes -= kBytesPerRead;
   const Vec2 rim = SizeOf(baked::kRim, baked::kRim);
-  const Entry entry =
-      Reserve(baked::FrameSide(picture.image.width, level), baked::FrameSide(picture.image.height, level),
-              {rim, rim + picture.PixelSize() / static_cast<float>(1 << level)});
+  Entry entry = Reserve(baked::FrameSide(picture.image.width, level), baked::FrameSide(picture.image.height, level),
+                        {rim, rim + picture.PixelSize() / static_cast<float>(1 << level)});
+  entry.region.level = level;
   if (spreads) {
     unfinished = {&picture, level, entry};
     reader.Open(picture, level);

@@ -22,6 +22,8 @@ struct AtlasRegion {
   /// Texture coordinates of its bottom left corner, and from there to its top right.
   Vec2 origin;
   Vec2 span;
+  /// How many times the picture it holds was halved.
+  int level = 0;
 };
 
 /// The texture that drawing reads from. Each picture and glyph is copied in when first seen, at about the size at

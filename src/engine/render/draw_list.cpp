@@ -1,7 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "engine/assets/picture_data.h"
 #include "engine/render/atlas.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
@@ -13,6 +15,10 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr float kFaintest = 0.5f / 255;
 constexpr float kMostTiles = 1000;
 constexpr std::uint8_t kOpaqueByte = 255;
+/// A picture is drawn in the boxes that hold its ink only where it is large on the screen, since each box is a quad
+/// that the software rasteriser sets up at about the cost of filling this many pixels.
+constexpr float kLeastCutPixels = 128 * 128;
+constexpr float kPixelsPerExtraQuad = 2000;
 /// As a size on the screen, asks for a picture at its best.
 constexpr Vec2 kAnySize{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
 
@@ -148,7 +154,7 @@ const AtlasRegion* DrawList::Prepare(Picture picture, const Rect& area, Vec2 dra
 void DrawList::Add(Picture picture, const Placement& placement, const Paint& paint) {
   const Rect area = picture.Bounds();
   if (const AtlasRegion* region = Prepare(picture, area, area.Size(), placement, paint)) {
-    AddPart(*region, kWhole, Project(area, placement), paint);
+    AddPart(*region, kWhole, Project(area, placement), paint, picture.Data());
   }
 }
 
@@ -180,7 +186,7 @@ void DrawList::AddClipped(Picture picture, const Rect& area, const Rect& shown, 
   const Vec2 own = picture.Size();
   const AtlasRegion* region = Prepare(picture, area, sliced ? own : area.Size(), placement, paint);
   if (!region) return;
-  if (!sliced) return AddPart(*region, shown, Project(PartOf(area, shown), placement), paint);
+  if (!sliced) return AddPart(*region, shown, Project(PartOf(area, shown), placement), paint, picture.Data());
   if (area.IsEmpty()) return;
 
   // Borders that do not fit shrink alike on both axes, so that corners stay round.
@@ -194,7 +200,7 @@ void DrawList::AddClipped(Picture picture, const Rect& area, const Rect& shown, 
       const Rect cell{{column.from, row.from}, {column.to, row.to}};
       if (cell.IsEmpty()) continue;
       AddPart(*region, {{column.pictureFrom, row.pictureFrom}, {column.pictureTo, row.pictureTo}},
-              Project(PartOf(area, cell), placement), paint);
+              Project(PartOf(area, cell), placement), paint, picture.Data());
     }
   }
 }
@@ -232,7 +238,7 @@ void DrawList::AddTiled(Picture picture, const Rect& area, float scroll, const P
     const float to = std::min(tile + 1, end);
     const Rect piece{{area.min.x + (from - start) * width, area.min.y},
                      {area.min.x + (to - start) * width, area.max.y}};
-    AddPart(*region, {{from - tile, 0}, {to - tile, 1}}, Project(piece, placement), paint);
+    AddPart(*region, {{from - tile, 0}, {to - tile, 1}}, Project(piece, placement), paint, picture.Data());
   }
 }
 
@@ -265,13 +271,92 @@ void DrawList::AddBackdrop(const Backdrop& backdrop) {
           PaintOf(backdrop));
 }
 
-void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint) {
+void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint,
+                       const PictureData* picture) {
   const Vertex painted = Painted(paint.color, paint);
-  const std::array<Vec2, 4> shares = CornersOf(part);
-  Quad quad;
-  for (size_t index = 0; index < quad.size(); ++index)
-    quad[index] = Placed(painted, corners[index], region, shares[index]);
-  Push(quad, region.texture, paint.blend != Blend::kOpaque || painted.color[3] != kOpaqueByte);
+  const bool blended = paint.blend != Blend::kOpaque || painted.color[3] != kOpaqueByte;
+  if (!picture || region.level >= baked::kCutLevels || !IsWorthCutting(*picture, part, corners)) {
+    const std::array<Vec2, 4> shares = CornersOf(part);
+    Quad quad;
+    for (size_t index = 0; index < quad.size(); ++index) {
+      quad[index] = Placed(painted, corners[index], region, shares[index]);
+    }
+    return Push(quad, region.texture, blended);
+  }
+
+  // Corners in clip space are an affine map of the part, so any point of it is found along two of its edges.
+  const Vec3 across = corners[1] - corners[0];
+  const Vec3 upwards = corners[3] - corners[0];
+  const auto vertexAt = [&](Vec2 share) {
+    const Vec2 offset = share - part.min;
+    return Placed(painted, corners[0] + across * (offset.x / part.Size().x) + upwards * (offset.y / part.Size().y),
+                  region, share);
+  };
+  inkShapes.clear();
+  const Vec2 texels = picture->PixelSize();
+  for (const baked::InkBand& band : picture->image.ink) {
+    const float bottom = band.bottom / texels.y;
+    const float top = band.top / texels.y;
+    std::array<Vec2, 4> shape{Vec2{band.bottomLeft / texels.x, bottom}, Vec2{band.bottomRight / texels.x, bottom},
+                              Vec2{band.topRight / texels.x, top}, Vec2{band.topLeft / texels.x, top}};
+    if (part != kWhole) {
+      // Only part of the picture is drawn: what of the band's box lies in it.
+      const Rect box{{std::min(shape[0].x, shape[3].x), bottom}, {std::max(shape[1].x, shape[2].x), top}};
+      const Rect shown = box.Overlap(part);
+      if (shown.IsEmpty()) continue;
+      shape = CornersOf(shown);
+    }
+    inkShapes.push_back(shape);
+  }
+  for (const auto& shape : inkShapes) PushInkShape(shape, vertexAt, region.texture, blended);
+}
+
+template <class VertexAt>
+void DrawList::PushInkShape(const std::array<Vec2, 4>& shape, const VertexAt& vertexAt, unsigned texture,
+                            bool blended) {
+  // Where a band meets the next, each of their edges passes through the other's corners: edges that met corners halfway
+  // along them would leave specks of the screen that neither covers.
+  const auto chainOf = [&](Vec2 from, Vec2 to, size_t facing, std::vector<Vec2>& chain) {
+    chain.assign({from});
+    for (const auto& other : inkShapes) {
+      if (other[facing].y != from.y) continue;
+      for (const Vec2 corner : {other[facing], other[facing ^ 1]}) {
+        if (corner.x > from.x && corner.x < to.x) chain.push_back({corner.x, from.y});
+      }
+    }
+    std::sort(chain.begin() + 1, chain.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    chain.push_back(to);
+  };
+  // The corners of the band above lie along its bottom: its top left (3) and top right (2), and likewise below.
+  chainOf(shape[0], shape[1], 3, lowerChain);
+  chainOf(shape[3], shape[2], 0, upperChain);
+  const size_t length = std::max(lowerChain.size(), upperChain.size());
+  lowerChain.resize(length, lowerChain.back());
+  upperChain.resize(length, upperChain.back());
+  for (size_t index = 0; index + 1 < length; ++index) {
+    Push({vertexAt(lowerChain[index]), vertexAt(lowerChain[index + 1]), vertexAt(upperChain[index + 1]),
+          vertexAt(upperChain[index])},
+         texture, blended);
+  }
+}
+
+bool DrawList::IsWorthCutting(const PictureData& picture, const Rect& part, const Corners& corners) const {
+  if (picture.image.ink.empty() || part.IsEmpty()) return false;
+  // A piece that reaches behind the eye has no area on the screen to weigh.
+  if (std::ranges::any_of(corners, [](Vec3 corner) { return corner.z <= 0; })) return false;
+  float doubleArea = 0;
+  for (size_t index = 0; index < corners.size(); ++index) {
+    const Vec3 from = corners[index];
+    const Vec3 to = corners[(index + 1) % corners.size()];
+    doubleArea += from.x / from.z * to.y / to.z - to.x / to.z * from.y / from.z;
+  }
+  const float pixels = std::abs(doubleArea) / 2 * halfScreen.x * halfScreen.y;
+  if (pixels < kLeastCutPixels) return false;
+  const Vec2 texels = picture.PixelSize();
+  float inked = 0;
+  for (const baked::InkBand& band : picture.image.ink) inked += band.Area();
+  const float saved = pixels * (1 - inked / (texels.x * texels.y));
+  return saved > kPixelsPerExtraQuad * static_cast<float>(picture.image.ink.size() - 1);
 }
 
 void DrawList::Push(const Quad& quad, unsigned texture, bool blended) {

@@ -102,11 +102,21 @@ class DrawList {
                              const Paint& paint);
   void AddClipped(Picture picture, const Rect& area, const Rect& shown, const Placement& placement, const Paint& paint);
   void AddSector(Picture picture, const Rect& area, float turns, const Placement& placement, const Paint& paint);
-  void AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint);
+  /// `part` is in shares of the picture. A picture with boxes of ink may be drawn as those boxes alone.
+  void AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint,
+               const PictureData* picture = nullptr);
+  bool IsWorthCutting(const PictureData& picture, const Rect& part, const Corners& corners) const;
+  /// One of `inkShapes`, its corners in shares of the picture from the bottom left, counterclockwise.
+  template <class VertexAt>
+  void PushInkShape(const std::array<Vec2, 4>& shape, const VertexAt& vertexAt, unsigned texture, bool blended);
   void Push(const Quad& quad, unsigned texture, bool blended = true);
 
   Atlas& atlas;
   std::vector<Vertex> vertices;
+  /// Scratch for cutting a picture into its bands of ink.
+  std::vector<std::array<Vec2, 4>> inkShapes;
+  std::vector<Vec2> lowerChain;
+  std::vector<Vec2> upperChain;
   std::vector<Batch> batches;
   Vec2 halfScreen;
   Vec3 eye;

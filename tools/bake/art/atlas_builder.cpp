@@ -4,6 +4,8 @@
 
 #include <zstd.h>
 
+#include "art/ink_bands.h"
+
 namespace ww::bake {
 namespace {
 
@@ -56,7 +58,10 @@ baked::Image AtlasBuilder::Add(Bitmap bitmap, Edge edge) {
       std::ranges::find_if(entries, [&](const Entry& entry) { return entry.edge == edge && entry.bitmap == bitmap; });
   if (twin != entries.end()) return twin->image;
 
-  baked::Image image{bitmap.width, bitmap.height, {static_cast<uint32_t>(bytes.size())}};
+  baked::Image image{.width = bitmap.width,
+                     .height = bitmap.height,
+                     .offsets = {static_cast<uint32_t>(bytes.size())},
+                     .ink = InkBands(bitmap, edge == Edge::kTiled)};
   for (int level = 0; level < baked::kLevels; ++level) {
     bytes += Compress(MakeFrame(bitmap, edge, level));
     image.offsets[level + 1] = static_cast<uint32_t>(bytes.size());
