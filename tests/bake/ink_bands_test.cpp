@@ -28,14 +28,14 @@ bool InBand(const baked::InkBand& band, float x, float y) {
 }
 
 /// Every point that filtering can colour from an inked texel, on a grid finer than a texel, lies in a band.
-int PointsLeftOut(const Bitmap& image, const std::vector<baked::InkBand>& bands) {
+int PointsLeftOut(const Bitmap& image, const std::vector<baked::InkBand>& bands, int reach) {
   int missed = 0;
   for (int row = 0; row < image.height; ++row) {
     for (int x = 0; x < image.width; ++x) {
       if (image.At(x, row) == 0) continue;
       const int y = image.height - 1 - row;
-      for (float py = static_cast<float>(y - kInkReach); py <= static_cast<float>(y + 1 + kInkReach); py += 0.25f) {
-        for (float px = static_cast<float>(x - kInkReach); px <= static_cast<float>(x + 1 + kInkReach); px += 0.25f) {
+      for (float py = static_cast<float>(y - reach); py <= static_cast<float>(y + 1 + reach); py += 0.25f) {
+        for (float px = static_cast<float>(x - reach); px <= static_cast<float>(x + 1 + reach); px += 0.25f) {
           if (px < 0 || py < 0 || px > static_cast<float>(image.width) || py > static_cast<float>(image.height))
             continue;
           missed += std::ranges::none_of(bands, [&](const baked::InkBand& band) { return InBand(band, px, py); });
@@ -66,8 +66,12 @@ TEST(InkBandsTest, HoldAllThatFilteringReachesAndLeaveOutTheClear) {
   };
   for (const auto& [shape, image, mostKept] : cases) {
     SCOPED_TRACE(shape);
-    const std::vector<baked::InkBand> bands = InkBands(image, /*tiled=*/false);
-    EXPECT_EQ(PointsLeftOut(image, bands), 0);
+    for (int level = 0; level < baked::kCutLevels; ++level) {
+      SCOPED_TRACE(level);
+      EXPECT_EQ(PointsLeftOut(image, InkBands(image, /*tiled=*/false, InkReach(level)), InkReach(level)), 0);
+    }
+    // The coarsest copy's bands leave out least.
+    const std::vector<baked::InkBand> bands = InkBands(image, /*tiled=*/false, InkReach(baked::kCutLevels - 1));
     if (mostKept < 1) {
       float kept = 0;
       for (const baked::InkBand& band : bands) kept += band.Area();
@@ -79,15 +83,16 @@ TEST(InkBandsTest, HoldAllThatFilteringReachesAndLeaveOutTheClear) {
 TEST(InkBandsTest, ReachAcrossTheEdgesOfTiledArt) {
   // Ink at the right edge is read by filtering at the left edge of the copy beside it.
   const Bitmap image = Painted(300, 40, [](float x, float) { return x > 296 || (x > 100 && x < 104); });
-  const std::vector<baked::InkBand> bands = InkBands(image, /*tiled=*/true);
+  const int reach = InkReach(baked::kCutLevels - 1);
+  const std::vector<baked::InkBand> bands = InkBands(image, /*tiled=*/true, reach);
   ASSERT_FALSE(bands.empty());
   EXPECT_TRUE(std::ranges::any_of(bands, [](const baked::InkBand& band) { return InBand(band, 1, 20); }));
-  EXPECT_EQ(PointsLeftOut(image, bands), 0);
+  EXPECT_EQ(PointsLeftOut(image, bands, reach), 0);
 }
 
 TEST(InkBandsTest, LeaveSmallAndFullArtWhole) {
-  EXPECT_THAT(InkBands(Painted(20, 20, [](float, float) { return true; }), false), testing::IsEmpty());
-  EXPECT_THAT(InkBands(Painted(200, 200, [](float x, float) { return x > 2; }), false), testing::IsEmpty());
+  EXPECT_THAT(InkBands(Painted(20, 20, [](float, float) { return true; }), false, 1), testing::IsEmpty());
+  EXPECT_THAT(InkBands(Painted(200, 200, [](float x, float) { return x > 2; }), false, 1), testing::IsEmpty());
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ struct Image {
   int height = 0;
   /// Where in the atlas each level's frame starts, and where the last ends.
   std::array<std::uint32_t, kLevels + 1> offsets{};
-  /// Bands outside which the image is clear in its first `kCutLevels` copies, however they are filtered. None if they
-  /// would leave out too little, and the whole image is drawn.
-  std::vector<InkBand> ink;
+  /// For each of its first `kCutLevels` copies, the bands outside which it is clear however it is filtered. None if
+  /// they would leave out too little, and the whole copy is drawn.
+  std::vector<std::vector<InkBand>> ink;
 
   void Fields(auto& archive) { archive(width, height, offsets, ink); }
 };

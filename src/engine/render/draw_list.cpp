@@ -15,8 +15,8 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr float kFaintest = 0.5f / 255;
 constexpr float kMostTiles = 1000;
 constexpr std::uint8_t kOpaqueByte = 255;
-/// A picture is drawn in the boxes that hold its ink only where it is large on the screen, since each box is a quad
-/// that the software rasteriser sets up at about the cost of filling this many pixels.
+/// A picture is drawn as the bands that hold its ink only where it is large on the screen: each band costs a quad or
+/// more, which the software rasteriser sets up at roughly the cost of filling a couple of thousand pixels.
 constexpr float kLeastCutPixels = 128 * 128;
 constexpr float kPixelsPerExtraQuad = 2000;
 /// As a size on the screen, asks for a picture at its best.
@@ -275,7 +275,12 @@ void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corner
                        const PictureData* picture) {
   const Vertex painted = Painted(paint.color, paint);
   const bool blended = paint.blend != Blend::kOpaque || painted.color[3] != kOpaqueByte;
-  if (!picture || region.level >= baked::kCutLevels || !IsWorthCutting(*picture, part, corners)) {
+  const auto level = static_cast<size_t>(region.level);
+  const std::span<const baked::InkBand> bands = picture && level < picture->image.ink.size()
+                                                    ? std::span(picture->image.ink[level])
+                                                    : std::span<const baked::InkBand>();
+  const Vec2 texels = picture ? picture->PixelSize() : Vec2{};
+  if (!IsWorthCutting(bands, texels, part, corners)) {
     const std::array<Vec2, 4> shares = CornersOf(part);
     Quad quad;
     for (size_t index = 0; index < quad.size(); ++index) {
@@ -293,8 +298,7 @@ void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corner
                   region, share);
   };
   inkShapes.clear();
-  const Vec2 texels = picture->PixelSize();
-  for (const baked::InkBand& band : picture->image.ink) {
+  for (const baked::InkBand& band : bands) {
     const float bottom = band.bottom / texels.y;
     const float top = band.top / texels.y;
     std::array<Vec2, 4> shape{Vec2{band.bottomLeft / texels.x, bottom}, Vec2{band.bottomRight / texels.x, bottom},
@@ -340,8 +344,9 @@ void DrawList::PushInkShape(const std::array<Vec2, 4>& shape, const VertexAt& ve
   }
 }
 
-bool DrawList::IsWorthCutting(const PictureData& picture, const Rect& part, const Corners& corners) const {
-  if (picture.image.ink.empty() || part.IsEmpty()) return false;
+bool DrawList::IsWorthCutting(std::span<const baked::InkBand> bands, Vec2 texels, const Rect& part,
+                              const Corners& corners) const {
+  if (bands.empty() || part.IsEmpty()) return false;
   // A piece that reaches behind the eye has no area on the screen to weigh.
   if (std::ranges::any_of(corners, [](Vec3 corner) { return corner.z <= 0; })) return false;
   float doubleArea = 0;
@@ -352,11 +357,10 @@ bool DrawList::IsWorthCutting(const PictureData& picture, const Rect& part, cons
   }
   const float pixels = std::abs(doubleArea) / 2 * halfScreen.x * halfScreen.y;
   if (pixels < kLeastCutPixels) return false;
-  const Vec2 texels = picture.PixelSize();
   float inked = 0;
-  for (const baked::InkBand& band : picture.image.ink) inked += band.Area();
+  for (const baked::InkBand& band : bands) inked += band.Area();
   const float saved = pixels * (1 - inked / (texels.x * texels.y));
-  return saved > kPixelsPerExtraQuad * static_cast<float>(picture.image.ink.size() - 1);
+  return saved > kPixelsPerExtraQuad * static_cast<float>(bands.size() - 1);
 }
 
 void DrawList::Push(const Quad& quad, unsigned texture, bool blended) {

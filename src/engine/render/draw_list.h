@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/assets/baked_format.h"
 #include "engine/assets/picture.h"
 #include "engine/render/graphic.h"
 
@@ -105,7 +106,10 @@ class DrawList {
   /// `part` is in shares of the picture. A picture with boxes of ink may be drawn as those boxes alone.
   void AddPart(const AtlasRegion& region, const Rect& part, const Corners& corners, const Paint& paint,
                const PictureData* picture = nullptr);
-  bool IsWorthCutting(const PictureData& picture, const Rect& part, const Corners& corners) const;
+  /// The picture is so large on the screen that leaving out what lies outside its bands saves more than their quads
+  /// cost.
+  bool IsWorthCutting(std::span<const baked::InkBand> bands, Vec2 texels, const Rect& part,
+                      const Corners& corners) const;
   /// One of `inkShapes`, its corners in shares of the picture from the bottom left, counterclockwise.
   template <class VertexAt>
   void PushInkShape(const std::array<Vec2, 4>& shape, const VertexAt& vertexAt, unsigned texture, bool blended);

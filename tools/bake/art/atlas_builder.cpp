@@ -58,10 +58,11 @@ baked::Image AtlasBuilder::Add(Bitmap bitmap, Edge edge) {
       std::ranges::find_if(entries, [&](const Entry& entry) { return entry.edge == edge && entry.bitmap == bitmap; });
   if (twin != entries.end()) return twin->image;
 
-  baked::Image image{.width = bitmap.width,
-                     .height = bitmap.height,
-                     .offsets = {static_cast<uint32_t>(bytes.size())},
-                     .ink = InkBands(bitmap, edge == Edge::kTiled)};
+  baked::Image image{
+      .width = bitmap.width, .height = bitmap.height, .offsets = {static_cast<uint32_t>(bytes.size())}, .ink = {}};
+  for (int level = 0; level < baked::kCutLevels; ++level) {
+    image.ink.push_back(InkBands(bitmap, edge == Edge::kTiled, InkReach(level)));
+  }
   for (int level = 0; level < baked::kLevels; ++level) {
     bytes += Compress(MakeFrame(bitmap, edge, level));
     image.offsets[level + 1] = static_cast<uint32_t>(bytes.size());

@@ -8,7 +8,6 @@
 namespace ww::bake {
 namespace {
 
-constexpr int kReach = kInkReach;
 /// Smaller images are drawn whole. Blurred art is painted small and drawn large, so this is not about the screen.
 constexpr int kLeastSide = 24;
 /// The image is cut across into about this many bands, none less than a reach high.
@@ -24,12 +23,12 @@ struct Run {
 };
 
 /// The stretches of `columns` that are within reach of ink, joined across the narrowest gaps until few are left.
-std::vector<Run> RunsOf(const std::vector<bool>& columns, bool tiled) {
+std::vector<Run> RunsOf(const std::vector<bool>& columns, bool tiled, int reach) {
   const int width = static_cast<int>(columns.size());
   std::vector<bool> reached(columns.size());
   for (int x = 0; x < width; ++x) {
     if (!columns[x]) continue;
-    for (int at = x - kReach; at <= x + kReach; ++at) {
+    for (int at = x - reach; at <= x + reach; ++at) {
       const int wrapped = tiled ? (at % width + width) % width : at;
       if (wrapped >= 0 && wrapped < width) reached[wrapped] = true;
     }
@@ -54,12 +53,12 @@ std::vector<Run> RunsOf(const std::vector<bool>& columns, bool tiled) {
 
 /// What each row's texels reach along it, from the first to past the last: texels reach as far across rows as along
 /// them.
-struct Reach {
+struct Extents {
   std::vector<int> left;
   std::vector<int> right;
 };
 
-Reach ReachOf(const Bitmap& image) {
+Extents ExtentsOf(const Bitmap& image, int reach) {
   constexpr int kNone = std::numeric_limits<int>::max();
   std::vector<int> first(image.height, kNone);
   std::vector<int> last(image.height, -kNone);
@@ -70,15 +69,15 @@ Reach ReachOf(const Bitmap& image) {
       last[y] = x + 1;
     }
   }
-  Reach reach{std::vector<int>(image.height, kNone), std::vector<int>(image.height, -kNone)};
+  Extents extents{std::vector<int>(image.height, kNone), std::vector<int>(image.height, -kNone)};
   for (int y = 0; y < image.height; ++y) {
-    for (int from = std::max(0, y - kReach); from < std::min(image.height, y + kReach + 1); ++from) {
+    for (int from = std::max(0, y - reach); from < std::min(image.height, y + reach + 1); ++from) {
       if (first[from] == kNone) continue;
-      reach.left[y] = std::min(reach.left[y], first[from] - kReach);
-      reach.right[y] = std::max(reach.right[y], last[from] + kReach);
+      extents.left[y] = std::min(extents.left[y], first[from] - reach);
+      extents.right[y] = std::max(extents.right[y], last[from] + reach);
     }
   }
-  return reach;
+  return extents;
 }
 
 /// The line along the rows `top` to `bottom` (counted down) of a band that passes `edge` on the side `outwards` (-1
@@ -114,30 +113,30 @@ std::pair<std::uint16_t, std::uint16_t> SideOf(std::pair<float, float> ends, flo
 
 }  // namespace
 
-std::vector<baked::InkBand> InkBands(const Bitmap& image, bool tiled) {
+std::vector<baked::InkBand> InkBands(const Bitmap& image, bool tiled, int reach) {
   if (std::max(image.width, image.height) < kLeastSide) return {};
-  const int bandHeight = std::max(kReach, (image.height + kBands - 1) / kBands);
-  const Reach reach = ReachOf(image);
+  const int bandHeight = std::max(reach, (image.height + kBands - 1) / kBands);
+  const Extents extents = ExtentsOf(image, reach);
   std::vector<baked::InkBand> bands;
   float inked = 0;
   std::vector<bool> columns(image.width);
   for (int top = 0; top < image.height; top += bandHeight) {
     const int bottom = std::min(image.height, top + bandHeight);
     std::fill(columns.begin(), columns.end(), false);
-    for (int y = std::max(0, top - kReach); y < std::min(image.height, bottom + kReach); ++y) {
+    for (int y = std::max(0, top - reach); y < std::min(image.height, bottom + reach); ++y) {
       for (int x = 0; x < image.width; ++x) {
         if (image.At(x, y) != 0) columns[x] = true;
       }
     }
-    const std::vector<Run> runs = RunsOf(columns, tiled);
+    const std::vector<Run> runs = RunsOf(columns, tiled, reach);
     // Rows are counted from the top; bands from the bottom.
     const auto lower = static_cast<std::uint16_t>(image.height - bottom);
     const auto upper = static_cast<std::uint16_t>(image.height - top);
     const bool wraps = tiled && !runs.empty() && (runs.front().from == 0 || runs.back().to == image.width);
     if (runs.size() == 1 && !wraps) {
       // One stretch leans with the ink, as round art does, rather than stepping out to its widest.
-      const auto [topLeft, bottomLeft] = SideOf(LeaningSide(reach.left, top, bottom, -1), -1, image.width);
-      const auto [topRight, bottomRight] = SideOf(LeaningSide(reach.right, top, bottom, 1), 1, image.width);
+      const auto [topLeft, bottomLeft] = SideOf(LeaningSide(extents.left, top, bottom, -1), -1, image.width);
+      const auto [topRight, bottomRight] = SideOf(LeaningSide(extents.right, top, bottom, 1), 1, image.width);
       const baked::InkBand band{.bottom = lower,
                                 .top = upper,
                                 .bottomLeft = bottomLeft,
