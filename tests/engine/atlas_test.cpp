@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_library.h"
@@ -27,10 +28,26 @@ std::vector<const PictureData*> Crowd() {
   return crowd;
 }
 
-class Crowding : public testing::Test, public TestWorld {};
+/// Has GL started before any atlas is made, since an atlas needs a current context for all its life.
+struct WithGl : TestWorld {
+  WithGl() { DrawOffscreen(world); }
+};
+
+/// Ends with GL as it began.
+class NoContext : public testing::Test, public WithGl {
+ protected:
+  NoContext() { SDL_GL_MakeCurrent(window, nullptr); }
+  ~NoContext() override { SDL_GL_MakeCurrent(window, context); }
+
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_GLContext context = SDL_GL_GetCurrentContext();
+};
+
+TEST_F(NoContext, NoAtlasIsMadeWithoutATextureToHoldItsArt) { EXPECT_THROW(Atlas{}, std::runtime_error); }
+
+class Crowding : public testing::Test, public WithGl {};
 
 TEST_F(Crowding, IsBorneForAMomentAndEarnsAnotherSheetIfItLasts) {
-  DrawOffscreen(world);  // Starts GL.
   Atlas atlas;
   atlas.BeginFrame();
   const std::vector<const PictureData*> crowd = Crowd();
@@ -47,12 +64,9 @@ TEST_F(Crowding, IsBorneForAMomentAndEarnsAnotherSheetIfItLasts) {
   EXPECT_GT(atlas.SheetCount(), 1);
 }
 
-class Loading : public testing::Test, public TestWorld {
+class Loading : public testing::Test, public WithGl {
  protected:
-  Loading() {
-    DrawOffscreen(world);  // Starts GL.
-    atlas.BeginFrame();
-  }
+  Loading() { atlas.BeginFrame(); }
 
   static const PictureData& Largest() {
     const PictureData* largest = nullptr;

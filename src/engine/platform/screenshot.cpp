@@ -23,6 +23,10 @@ struct Offscreen {
 
 DrawStats DrawOffscreen(const World& world) {
   static Offscreen offscreen;
+  // GL keeps an error until it is asked, so one left by other work is told apart from one that drawing makes.
+  if (const GLenum error = glGetError()) {
+    throw std::runtime_error(Format("a GL call before drawing failed: {:#x}", error));
+  }
   std::optional<gl::Target>& target = offscreen.target;
   const auto width = static_cast<int>(ScreenSize().x);
   const auto height = static_cast<int>(ScreenSize().y);

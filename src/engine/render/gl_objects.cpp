@@ -4,6 +4,11 @@
 
 namespace ww::gl {
 
+GLuint Made(GLuint name) {
+  if (!name) throw std::runtime_error("a GL object was asked for with no current GL context");
+  return name;
+}
+
 Texture MakeTexture(int width, int height, GLenum format) {
   Texture texture;
   glBindTexture(GL_TEXTURE_2D, texture);

@@ -7,10 +7,17 @@
 // Owners of GL objects. Each needs the context that made it to be current.
 namespace ww::gl {
 
+/// Throws `std::runtime_error` if `name` is none: with no current context, GL makes nothing and says nothing, and every
+/// later use of the object would fail or draw nothing.
+GLuint Made(GLuint name);
+
 template <void (*kGenerate)(GLsizei, GLuint*), void (*kDelete)(GLsizei, const GLuint*)>
 class Name {
  public:
-  Name() { kGenerate(1, &name); }
+  Name() {
+    kGenerate(1, &name);
+    Made(name);
+  }
   Name(Name&& other) noexcept : name(std::exchange(other.name, 0)) {}
   Name& operator=(Name&& other) noexcept {
     std::swap(name, other.name);
@@ -55,7 +62,7 @@ class Program {
   operator GLuint() const { return name; }
 
  private:
-  GLuint name = glCreateProgram();
+  GLuint name = Made(glCreateProgram());
 };
 
 }  // namespace ww::gl
