@@ -53,11 +53,11 @@ const auto* FindOrLoad(auto& known, std::string_view name, const auto& load) {
 
 Vec2 ToVec2(baked::Point point) { return {point.x, point.y}; }
 
-RigPiece MakePiece(const baked::Piece& piece, const std::string& atlasPath) {
+RigPiece MakePiece(baked::Piece piece, const std::string& atlasPath) {
   if (piece.image.width == 0) return {};
   const Vec2 right = ToVec2(piece.right);
   const Vec2 up = ToVec2(piece.up);
-  return {{.atlasPath = &atlasPath, .image = piece.image, .bounds = {{}, {Length(right), Length(up)}}},
+  return {{.atlasPath = &atlasPath, .image = std::move(piece.image), .bounds = {{}, {Length(right), Length(up)}}},
           {Normalized(right), Normalized(up), ToVec2(piece.corner)}};
 }
 
@@ -98,8 +98,10 @@ std::optional<Rig> AssetLibrary::LoadRig(std::string_view name) {
   Rig rig{std::move(*record), std::string(name), {}};
   const std::string& atlasPath = AddAtlas(baked::kRigFolder, name);
   rig.pieces.reserve(rig.skins.size() * rig.attachments.size());
-  for (const baked::Skin& skin : rig.skins) {
-    for (const baked::Piece& piece : skin.pieces) rig.pieces.push_back(MakePiece(piece, atlasPath));
+  // The pieces live on in the rig's own form, so the skins' copies of them would only take memory.
+  for (baked::Skin& skin : rig.skins) {
+    for (baked::Piece& piece : skin.pieces) rig.pieces.push_back(MakePiece(std::move(piece), atlasPath));
+    skin.pieces = {};
   }
   return rig;
 }

@@ -13,7 +13,7 @@
 namespace ww::baked {
 
 /// Opens every file. Change it whenever a record changes.
-inline constexpr uint32_t kFormatTag = 0x33425757;
+inline constexpr uint32_t kFormatTag = 0x34425757;
 
 template <class T>
 concept Plain = std::is_trivially_copyable_v<T>;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,11 +70,17 @@ struct Image {
   int height = 0;
   /// Where in the atlas each level's frame starts, and where the last ends.
   std::array<std::uint32_t, kLevels + 1> offsets{};
-  /// For each of its first `kCutLevels` copies, the bands outside which it is clear however it is filtered. None if
-  /// they would leave out too little, and the whole copy is drawn.
-  std::vector<std::vector<InkBand>> ink;
+  /// For each of its first `kCutLevels` copies, the bands outside which it is clear however it is filtered, one copy's
+  /// after another's. None if they would leave out too little, and the whole copy is drawn.
+  std::vector<InkBand> ink;
+  /// Where each copy's bands start in `ink`, and where the last end.
+  std::array<std::uint16_t, kCutLevels + 1> inkStarts{};
 
-  void Fields(auto& archive) { archive(width, height, offsets, ink); }
+  std::span<const InkBand> InkOf(int level) const {
+    if (level >= kCutLevels || inkStarts[level + 1] > ink.size()) return {};
+    return std::span(ink).subspan(inkStarts[level], inkStarts[level + 1] - inkStarts[level]);
+  }
+  void Fields(auto& archive) { archive(width, height, offsets, ink, inkStarts); }
 };
 
 // Picture sheets

@@ -25,6 +25,7 @@ struct Rig : baked::Rig {
   std::vector<std::string> UnmetNeeds() const;
 
   std::string name;
+  /// What each skin draws for each attachment; the skins themselves keep no pieces once these are made.
   std::vector<RigPiece> pieces;
 };
 

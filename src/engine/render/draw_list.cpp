@@ -275,10 +275,8 @@ void DrawList::AddPart(const AtlasRegion& region, const Rect& part, const Corner
                        const PictureData* picture) {
   const Vertex painted = Painted(paint.color, paint);
   const bool blended = paint.blend != Blend::kOpaque || painted.color[3] != kOpaqueByte;
-  const auto level = static_cast<size_t>(region.level);
-  const std::span<const baked::InkBand> bands = picture && level < picture->image.ink.size()
-                                                    ? std::span(picture->image.ink[level])
-                                                    : std::span<const baked::InkBand>();
+  const std::span<const baked::InkBand> bands =
+      picture ? picture->image.InkOf(region.level) : std::span<const baked::InkBand>();
   const Vec2 texels = picture ? picture->PixelSize() : Vec2{};
   if (!IsWorthCutting(bands, texels, part, corners)) {
     const std::array<Vec2, 4> shares = CornersOf(part);

@@ -61,7 +61,9 @@ baked::Image AtlasBuilder::Add(Bitmap bitmap, Edge edge) {
   baked::Image image{
       .width = bitmap.width, .height = bitmap.height, .offsets = {static_cast<uint32_t>(bytes.size())}, .ink = {}};
   for (int level = 0; level < baked::kCutLevels; ++level) {
-    image.ink.push_back(InkBands(bitmap, edge == Edge::kTiled, InkReach(level)));
+    const std::vector<baked::InkBand> bands = InkBands(bitmap, edge == Edge::kTiled, InkReach(level));
+    image.ink.insert(image.ink.end(), bands.begin(), bands.end());
+    image.inkStarts[level + 1] = static_cast<std::uint16_t>(image.ink.size());
   }
   for (int level = 0; level < baked::kLevels; ++level) {
     bytes += Compress(MakeFrame(bitmap, edge, level));
