@@ -14,9 +14,18 @@ namespace {
 
 using Command = std::function<Result(Session&)>;
 
+/// Takes one of the names, which the help and the complaint about any other list.
 template <class T>
-CLI::CheckedTransformer OneOf(const std::map<std::string, T>& names) {
-  return CLI::CheckedTransformer(names);
+CLI::Validator OneOf(const std::map<std::string, T>& names) {
+  std::string listed;
+  for (const auto& [name, value] : names) listed += (listed.empty() ? "" : "|") + name;
+  const auto toValue = [names, listed](std::string& text) {
+    const auto found = names.find(text);
+    if (found == names.end()) return "must be one of " + listed;
+    text = std::to_string(static_cast<int>(found->second));
+    return std::string();
+  };
+  return {toValue, listed};
 }
 
 void AddOptions(CLI::App& app, Options& options) {
