@@ -16,7 +16,8 @@ constexpr float kFaintest = 0.5f / 255;
 constexpr float kMostTiles = 1000;
 constexpr std::uint8_t kOpaqueByte = 255;
 /// A picture is drawn as the bands that hold its ink only where it is large on the screen: each band costs a quad or
-/// more, which the software rasteriser sets up at roughly the cost of filling a couple of thousand pixels.
+/// more, which the software rasteriser sets up in 1 to 2 µs, as long as it takes to fill 700 to 1,300 pixels. A quad
+/// is counted as 2,000, to be safe.
 constexpr float kLeastCutPixels = 128 * 128;
 constexpr float kPixelsPerExtraQuad = 2000;
 /// As a size on the screen, asks for a picture at its best.
