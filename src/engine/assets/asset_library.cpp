@@ -69,8 +69,11 @@ AssetLibrary& AssetLibrary::Current() {
   return libraries.try_emplace(folder, folder).first->second;
 }
 
-const Rig* AssetLibrary::FindRig(std::string_view name) {
-  return FindOrLoad(rigs, name, [&] { return LoadRig(name); });
+RigHold AssetLibrary::FindRig(std::string_view name) {
+  auto entry = rigs.find(name);
+  if (entry == rigs.end()) entry = rigs.emplace(name, RigEntry{LoadRig(name), scene}).first;
+  entry->second.askedInScene = scene;
+  return entry->second.rig;
 }
 
 const AssetLibrary::Sheet* AssetLibrary::FindSheet(std::string_view name) {
@@ -84,6 +87,20 @@ const PictureData* AssetLibrary::FindPicture(std::string_view name) {
   return picture == sheet->end() ? nullptr : &*picture;
 }
 
+void AssetLibrary::ChangeScene(const std::function<void()>& build) {
+  ++scene;
+  build();
+  // What is known to be absent stays known, so that asking again never goes to the disk.
+  std::erase_if(rigs, [&](const auto& entry) {
+    const auto& [rig, askedInScene] = entry.second;
+    return rig && rig.use_count() == 1 && askedInScene != scene;
+  });
+}
+
+int AssetLibrary::LoadedRigCount() const {
+  return static_cast<int>(std::ranges::count_if(rigs, [](const auto& entry) { return entry.second.rig != nullptr; }));
+}
+
 std::vector<std::string> AssetLibrary::RigNames() const {
   return Stems(fs::path(folder) / baked::kRigFolder, baked::kRigExtension);
 }
@@ -92,15 +109,15 @@ std::vector<std::string> AssetLibrary::SheetNames() const {
   return Stems(fs::path(folder) / baked::kSheetFolder, baked::kSheetExtension);
 }
 
-std::optional<Rig> AssetLibrary::LoadRig(std::string_view name) {
+RigHold AssetLibrary::LoadRig(std::string_view name) {
   auto record = ReadRecord<baked::Rig>(Format("{}/{}/{}{}", folder, baked::kRigFolder, name, baked::kRigExtension));
-  if (!record) return std::nullopt;
-  Rig rig{std::move(*record), std::string(name), {}};
+  if (!record) return nullptr;
+  auto rig = std::make_shared<Rig>(Rig{std::move(*record), std::string(name), {}});
   const std::string& atlasPath = AddAtlas(baked::kRigFolder, name);
-  rig.pieces.reserve(rig.skins.size() * rig.attachments.size());
+  rig->pieces.reserve(rig->skins.size() * rig->attachments.size());
   // The pieces live on in the rig's own form, so the skins' copies of them would only take memory.
-  for (baked::Skin& skin : rig.skins) {
-    for (baked::Piece& piece : skin.pieces) rig.pieces.push_back(MakePiece(std::move(piece), atlasPath));
+  for (baked::Skin& skin : rig->skins) {
+    for (baked::Piece& piece : skin.pieces) rig->pieces.push_back(MakePiece(std::move(piece), atlasPath));
     skin.pieces = {};
   }
   return rig;
@@ -125,7 +142,7 @@ std::optional<AssetLibrary::Sheet> AssetLibrary::LoadSheet(std::string_view name
 }
 
 const std::string& AssetLibrary::AddAtlas(std::string_view kindFolder, std::string_view name) {
-  return atlasPaths.emplace_back(Format("{}/{}/{}{}", folder, kindFolder, name, baked::kAtlasExtension));
+  return *atlasPaths.insert(Format("{}/{}/{}{}", folder, kindFolder, name, baked::kAtlasExtension)).first;
 }
 
 }  // namespace ww

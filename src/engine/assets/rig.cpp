@@ -24,13 +24,13 @@ int Find(const Rig& rig, const baked::Need& need) {
 
 }  // namespace
 
-const Rig& Rig::None() {
-  static const Rig none = [] {
-    Rig rig;
-    rig.bones = {{"root", baked::kNone}};
-    rig.skins = {{"default", {}, {}}};
-    rig.restPose.resize(baked::kChannelsPerBone);
-    rig.restPose[baked::kScaleX] = rig.restPose[baked::kScaleY] = 1;
+const RigHold& Rig::None() {
+  static const RigHold none = [] {
+    auto rig = std::make_shared<Rig>();
+    rig->bones = {{"root", baked::kNone}};
+    rig->skins = {{"default", {}, {}}};
+    rig->restPose.resize(baked::kChannelsPerBone);
+    rig->restPose[baked::kScaleX] = rig->restPose[baked::kScaleY] = 1;
     return rig;
   }();
   return none;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,14 @@ struct RigPiece {
   Placement inBone;
 };
 
+struct Rig;
+/// Keeps a rig loaded, in `AssetLibrary`, for as long as it lasts.
+using RigHold = std::shared_ptr<const Rig>;
+
 /// A baked rig, ready to be shared by any number of skeletons.
 struct Rig : baked::Rig {
-  /// A lone root bone, which stands in where there is no rig.
-  static const Rig& None();
+  /// A lone root bone, which stands in where there is no rig. It lasts as long as the program.
+  static const RigHold& None();
 
   const RigPiece& Piece(int skin, int attachment) const { return pieces[skin * attachments.size() + attachment]; }
 

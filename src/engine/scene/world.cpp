@@ -6,6 +6,7 @@
 
 #include <malloc.h>
 
+#include "engine/assets/asset_library.h"
 #include "engine/base/log.h"
 #include "engine/input/action_maps.h"
 #include "engine/input/input.h"
@@ -85,18 +86,21 @@ void World::EnterScene(int index) {
   sceneOwner.Kill();
   foreseenArt = {};
   store.Commit();
+
+  activeScene = index;
+  // The first-frame calls are part of the load: that is where a mission names the art it will show.
+  AssetLibrary::Current().ChangeScene([&] {
+    {
+      Assembly assembly;
+      settings.scenes[index].build();
+    }
+    std::erase_if(sceneListeners, [](const SceneListener& listener) { return !listener.owner.IsAlive(); });
+    for (const SceneListener& listener : std::vector(sceneListeners)) listener.call();
+    graph->RunStarts();
+  });
   // What the last scene freed goes back to the system. Left in the heap, in scattered pieces, it would let memory
   // creep up with every scene played.
   malloc_trim(0);
-
-  activeScene = index;
-  {
-    Assembly assembly;
-    settings.scenes[index].build();
-  }
-  std::erase_if(sceneListeners, [](const SceneListener& listener) { return !listener.owner.IsAlive(); });
-  for (const SceneListener& listener : std::vector(sceneListeners)) listener.call();
-  graph->RunStarts();
 }
 
 void World::Resize(Vec2 pixels) {

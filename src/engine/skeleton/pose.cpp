@@ -12,8 +12,8 @@ Placement LocalPlacement(const float* bone) {
 
 }  // namespace
 
-void Pose::Reset(const Rig& newRig) {
-  rig = &newRig;
+void Pose::Reset(RigHold newRig) {
+  rig = std::move(newRig);
   for (Track& track : tracks) track.Clear();
   written = channels = rig->restPose;
   bones.resize(rig->bones.size());

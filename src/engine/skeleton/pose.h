@@ -11,10 +11,11 @@ namespace ww {
 /// worked out only when read, and never depends on whether or when it was read before.
 class Pose {
  public:
-  explicit Pose(const Rig& rig) { Reset(rig); }
+  explicit Pose(RigHold rig) { Reset(std::move(rig)); }
 
   /// At rest, with nothing playing.
-  void Reset(const Rig& newRig);
+  void Reset(RigHold newRig);
+  void Reset() { Reset(rig); }
   const Rig& GetRig() const { return *rig; }
 
   int TrackCount() const { return static_cast<int>(tracks.size()); }
@@ -53,7 +54,7 @@ class Pose {
   void PlaceBones() const;
   Placement RootAxes() const { return {.xAxis = {flippedX ? -1.0f : 1.0f, 0}, .origin = {}}; }
 
-  const Rig* rig = nullptr;
+  RigHold rig;
   std::vector<Track> tracks;
   /// The rest pose with code's writes.
   std::vector<float> written;

@@ -20,11 +20,11 @@ Skeleton::Skeleton(std::string_view rig, std::string_view animation, Playback pl
 Skeleton::~Skeleton() = default;
 
 void Skeleton::SetRig(std::string_view name) {
-  const Rig* rig = name.empty() ? &Rig::None() : AssetLibrary::Current().FindRig(name);
+  RigHold rig = name.empty() ? Rig::None() : AssetLibrary::Current().FindRig(name);
   if (!rig) return ReportMiss("rig", name);
-  pose->Reset(*rig);
   skin = rig->firstWornSkin;
   pathPositions.assign(rig->paths.size(), 1);
+  pose->Reset(std::move(rig));
   mixes.clear();
   opening = nullptr;
 }
@@ -83,7 +83,7 @@ void Skeleton::PlayThenLoop(std::string_view once, std::string_view loop, const 
 
 void Skeleton::ClearTrack(int track) { pose->EditTrack(track).Clear(); }
 
-void Skeleton::ResetToRest() { pose->Reset(GetRig()); }
+void Skeleton::ResetToRest() { pose->Reset(); }
 
 void Skeleton::SetMix(std::string_view from, std::string_view to, float seconds) {
   const Mix added{FindAnimation(from), FindAnimation(to), seconds};

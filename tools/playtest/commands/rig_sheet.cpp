@@ -222,7 +222,7 @@ void SaveRigSheets(World& world, const std::string& name, const std::string& fol
 
   const std::vector named{name};
   for (const std::string& each : all ? library.RigNames() : named) {
-    if (const Rig* rig = library.FindRig(each)) RigSheet(world, *rig).Save(Format("{}/{}.png", folder, each));
+    if (const RigHold rig = library.FindRig(each)) RigSheet(world, *rig).Save(Format("{}/{}.png", folder, each));
   }
   for (const std::string& each : all ? library.SheetNames() : named) {
     if (const auto* pictures = library.FindSheet(each)) {
