@@ -86,16 +86,37 @@ DrawStats Renderer::Draw(const World& world, GLuint framebuffer) {
 
   const auto width = static_cast<int>(ScreenSize().x);
   const auto height = static_cast<int>(ScreenSize().y);
-  Bind(framebuffer, width, height);
+  const auto bind = [&] { Bind(framebuffer, width, height); };
+  bind();
   Upload();
-  const Color background = camera ? camera->background : kBlack;
+  background = camera ? camera->background : kBlack;
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  for (const DrawList::Batch& batch : list.Batches()) {
+  DrawBatches(list.Batches(), bind);
+  return {.drawCalls = static_cast<int>(list.Batches().size()),
+          .quads = static_cast<int>(list.Vertices().size() / 4),
+          .sheets = atlas.SheetCount(),
+          .loading = atlas.LoadingTime()};
+}
+
+void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, const std::function<void()>& bind) {
+  for (size_t index = 0; index < batches.size(); ++index) {
+    const DrawList::Batch& batch = batches[index];
     GLuint texture = batch.texture;
     if (batch.backdrop) {
-      texture = stills.TextureOf(*batch.backdrop, framebuffer, width, height);
-      Bind(framebuffer, width, height);
+      // Drawn again, smaller, rather than copied from the screen: a copy that scales has the driver compile a program
+      // of its own, and a few megabytes of its compiler stay in memory for the rest of the game.
+      const Vec2 screen = ScreenSize();
+      if (const gl::Target* still =
+              stills.NewStill(*batch.backdrop, static_cast<int>(screen.x), static_cast<int>(screen.y))) {
+        const auto bindStill = [&] { Bind(still->framebuffer, still->width, still->height); };
+        bindStill();
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawBatches(batches.first(index), bindStill);
+      }
+      texture = stills.TextureOf(*batch.backdrop);
+      bind();
     }
     if (batch.blended) {
       glEnable(GL_BLEND);
@@ -106,10 +127,6 @@ DrawStats Renderer::Draw(const World& world, GLuint framebuffer) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kIndicesPerQuad), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstQuad * sizeof kQuadIndices));
   }
-  return {.drawCalls = static_cast<int>(list.Batches().size()),
-          .quads = static_cast<int>(list.Vertices().size() / 4),
-          .sheets = atlas.SheetCount(),
-          .loading = atlas.LoadingTime()};
 }
 
 void Renderer::Gather(const Object& object, const Camera& camera) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -34,6 +36,8 @@ class Renderer {
   void ListWorld(const World& world, const Camera& camera);
   void ListInterface();
   void Upload();
+  /// Into what `bind` sends drawing to.
+  void DrawBatches(std::span<const DrawList::Batch> batches, const std::function<void()>& bind);
   void Bind(GLuint framebuffer, int width, int height) const;
 
   gl::Program program;
@@ -47,6 +51,7 @@ class Renderer {
   DrawList list{atlas};
   std::vector<Entry> entries;
   std::vector<InterfaceItem> interfaceItems;
+  Color background;
 };
 
 }  // namespace ww

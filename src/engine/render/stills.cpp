@@ -32,21 +32,17 @@ void Stills::DropReleased() {
   if (stills.empty()) program.reset();
 }
 
-GLuint Stills::TextureOf(const Backdrop& backdrop, GLuint screen, int width, int height) {
-  const auto known = std::ranges::find(stills, backdrop.Still(), &Still::name);
-  Still& still = known != stills.end() ? *known : Capture(backdrop, screen, width, height);
-  if (still.blurSize != backdrop.Blur().size) Blur(still, backdrop.Blur());
-  return still.blurred.texture;
-}
-
-Stills::Still& Stills::Capture(const Backdrop& backdrop, GLuint screen, int width, int height) {
+const gl::Target* Stills::NewStill(const Backdrop& backdrop, int width, int height) {
+  if (std::ranges::find(stills, backdrop.Still(), &Still::name) != stills.end()) return nullptr;
   const int halvings = std::clamp(backdrop.Blur().downsample, 0, 4);
   const auto target = [&] { return gl::Target(std::max(width >> halvings, 1), std::max(height >> halvings, 1)); };
-  Still& still = stills.emplace_back(Still{backdrop.Still(), target(), target(), target()});
-  still.sharp.Bind();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, still.sharp.width, still.sharp.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  return still;
+  return &stills.emplace_back(Still{backdrop.Still(), target(), target(), target()}).sharp;
+}
+
+GLuint Stills::TextureOf(const Backdrop& backdrop) {
+  Still& still = *std::ranges::find(stills, backdrop.Still(), &Still::name);
+  if (still.blurSize != backdrop.Blur().size) Blur(still, backdrop.Blur());
+  return still.blurred.texture;
 }
 
 void Stills::Blur(Still& still, const BlurSettings& settings) {

@@ -13,8 +13,11 @@ class Stills {
  public:
   /// Also gives up the blurring program at a change of scene, if no still is left.
   void DropReleased();
-  /// The backdrop's texture; at the first call, made from what `screen` holds so far. Disturbs the GL state.
-  GLuint TextureOf(const Backdrop& backdrop, GLuint screen, int width, int height);
+  /// For a backdrop that has no still yet, the target to draw all that lies beneath it into, in place of a screen of
+  /// that size; null if it has one.
+  const gl::Target* NewStill(const Backdrop& backdrop, int width, int height);
+  /// The backdrop's blurred still, once drawn. Disturbs the GL state.
+  GLuint TextureOf(const Backdrop& backdrop);
 
  private:
   struct Still {
@@ -25,7 +28,6 @@ class Stills {
     std::optional<float> blurSize;
   };
 
-  Still& Capture(const Backdrop& backdrop, GLuint screen, int width, int height);
   void Blur(Still& still, const BlurSettings& settings);
   /// `stride` is the distance between taps, in pixels of the target.
   void Pass(GLuint source, const gl::Target& target, Vec2 stride);
