@@ -208,24 +208,30 @@ TEST_F(SkeletonTest, UnmetNeedsAreNamed) {
               ElementsAre("bone \"hook\"", "event \"half\" in animation \"slide\""));
 }
 
-TEST(RigStoreTest, AChangeOfSceneLetsGoOnlyOfRigsThatNothingHoldsAndTheNewSceneDidNotAskFor) {
+TEST(RigStoreTest, AChangeOfSceneLetsGoOfRigsReadAheadThatNothingHoldsAndTheNewSceneDidNotAskFor) {
   SetLogLevel(LogLevel::kSilent);
   Skeleton* built = nullptr;
+  Skeleton* kept = nullptr;
+  const auto build = [&] {
+    built = &NewObject("Crane").Add<Skeleton>("crane");
+    if (kept) return;
+    kept = &NewObject("Kept").Add<Skeleton>("chain");
+    kept->object.Persist();
+  };
   Store store;
+  // The same folder by another name has a library of its own, untouched by other tests.
   World world{{.dataDir = DefaultDataDir(),
-               .bakedDir = WW_TEST_BAKED_DIR,
-               .scenes = {{"crane", [&] { built = &NewObject("Crane").Add<Skeleton>("crane"); }},
+               .bakedDir = WW_TEST_BAKED_DIR "/.",
+               .scenes = {{"crane", build},
                           // Asked for as it loads, and gone before it is first drawn: art read ahead.
                           {"sample", [] { NewObject("Sample").Add<Skeleton>("crane").object.Destroy(); }},
                           {"empty", [] {}}}},
               store};
   AssetLibrary& library = AssetLibrary::Current();
-  Skeleton& kept = NewObject("Kept").Add<Skeleton>("chain");
-  kept.object.Persist();
-  const Rig* chain = library.FindRig("chain").get();
 
   world.EnterScene(0);
   const std::weak_ptr<const Rig> firstCrane = library.FindRig("crane");
+  const Rig* chain = library.FindRig("chain").get();
   world.EnterScene(1);
   world.Step();
   EXPECT_FALSE(firstCrane.expired()) << "what a scene asked for as it loaded stays through it";
@@ -233,12 +239,18 @@ TEST(RigStoreTest, AChangeOfSceneLetsGoOnlyOfRigsThatNothingHoldsAndTheNewSceneD
   EXPECT_TRUE(firstCrane.expired());
   EXPECT_EQ(library.FindRig("chain").get(), chain) << "a rig in use is kept, not read again";
 
+  NewObject("Met").Add<Skeleton>("short_clip").object.Destroy();
+  world.Step();
+  const std::weak_ptr<const Rig> met = library.FindRig("short_clip");
+  world.EnterScene(2);
+  EXPECT_FALSE(met.expired()) << "what was first read in mid-play would be read in mid-play again";
+
   world.EnterScene(0);
   built->Play("lift", kOnce);
   for (int step = 0; step < 30; ++step) world.Step();
   EXPECT_EQ(built->CurrentAnimation(), "lift");
   EXPECT_NEAR(built->FindBone("arm").SkeletonRotation(), 45, 1) << "read again in whole";
-  EXPECT_EQ(kept.FindBone("b9").SkeletonRotation(), 0);
+  EXPECT_EQ(kept->FindBone("b9").SkeletonRotation(), 0);
   EXPECT_THAT(world.Misses(), IsEmpty());
 }
 

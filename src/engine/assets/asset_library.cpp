@@ -71,7 +71,7 @@ AssetLibrary& AssetLibrary::Current() {
 
 RigHold AssetLibrary::FindRig(std::string_view name) {
   auto entry = rigs.find(name);
-  if (entry == rigs.end()) entry = rigs.emplace(name, RigEntry{LoadRig(name), scene}).first;
+  if (entry == rigs.end()) entry = rigs.emplace(name, RigEntry{LoadRig(name), scene, isChangingScene}).first;
   entry->second.askedInScene = scene;
   return entry->second.rig;
 }
@@ -89,16 +89,14 @@ const PictureData* AssetLibrary::FindPicture(std::string_view name) {
 
 void AssetLibrary::ChangeScene(const std::function<void()>& build) {
   ++scene;
+  isChangingScene = true;
   build();
+  isChangingScene = false;
   // What is known to be absent stays known, so that asking again never goes to the disk.
   std::erase_if(rigs, [&](const auto& entry) {
-    const auto& [rig, askedInScene] = entry.second;
-    return rig && rig.use_count() == 1 && askedInScene != scene;
+    const auto& [rig, askedInScene, isReadAhead] = entry.second;
+    return rig && isReadAhead && rig.use_count() == 1 && askedInScene != scene;
   });
-}
-
-int AssetLibrary::LoadedRigCount() const {
-  return static_cast<int>(std::ranges::count_if(rigs, [](const auto& entry) { return entry.second.rig != nullptr; }));
 }
 
 std::vector<std::string> AssetLibrary::RigNames() const {

@@ -14,8 +14,7 @@
 namespace ww {
 
 /// The rigs and picture sheets of one baked folder, each read when it is first asked for. Sheets are then kept: they
-/// are small, since the pixels stay on disk. A rig stays for as long as anything holds it, and at least until the next
-/// scene has loaded. What is not there is null; what is damaged throws `DataError`.
+/// are small, since the pixels stay on disk. What is not there is null; what is damaged throws `DataError`.
 class AssetLibrary {
  public:
   using Sheet = std::vector<PictureData>;
@@ -31,11 +30,11 @@ class AssetLibrary {
   /// By its full name, "sheet/group".
   const PictureData* FindPicture(std::string_view name);
 
-  /// Builds a scene with `build`, and then lets go of each rig that nothing holds and that `build` did not ask for. So
-  /// the rigs of the scenes before do not pile up, and those that the scene reads ahead while it loads stay.
+  /// Builds a scene with `build`, and then lets go of each rig that nothing holds, that a scene read as it loaded, and
+  /// that this one did not ask for as it loaded. So a rig that a scene names ahead is read with each scene that needs
+  /// it, and rigs do not pile up scene after scene. One first read while a scene was running is kept: nothing names it
+  /// ahead, and a fight would read it again in mid-play.
   void ChangeScene(const std::function<void()>& build);
-  /// Those read and not let go of.
-  int LoadedRigCount() const;
 
   /// Sorted.
   std::vector<std::string> RigNames() const;
@@ -49,6 +48,7 @@ class AssetLibrary {
     /// Null if there is no such rig.
     RigHold rig;
     int askedInScene;
+    bool isReadAhead;
   };
 
   RigHold LoadRig(std::string_view name);
@@ -60,6 +60,7 @@ class AssetLibrary {
   std::set<std::string, std::less<>> atlasPaths;
   std::map<std::string, RigEntry, std::less<>> rigs;
   int scene = 0;
+  bool isChangingScene = false;
   ByName<Sheet> sheets;
 };
 
