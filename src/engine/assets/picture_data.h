@@ -10,8 +10,8 @@
 
 namespace ww {
 
-/// A still picture or a piece of a rig. It lasts as long as the program, and holds no pixels: the renderer reads them
-/// when it first draws the picture, and may drop them again.
+/// A still picture, which lasts as long as the program, or a piece of a rig, which lasts as long as its rig. It holds
+/// no pixels: the renderer reads them when it first draws the picture, and may drop them again.
 struct PictureData {
   using StripTaker = std::function<void(const Bitmap& strip, int top)>;
 
