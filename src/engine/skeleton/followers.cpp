@@ -13,7 +13,7 @@ bool Coincide(const Placement& a, const Placement& b) {
 }  // namespace
 
 SlotCollider::SlotCollider(Skeleton& skeleton, std::string_view slot)
-    : skeleton(&skeleton), slotName(slot), rig(&skeleton.GetRig()), slot(skeleton.FindSlot(slot)) {}
+    : skeleton(&skeleton), slotName(slot), rig(skeleton.pose->HeldRig()), slot(skeleton.FindSlot(slot)) {}
 
 bool SlotCollider::Contains(Vec2 point) const { return Bounds().Contains(point) && PolygonContains(polygon, point); }
 
@@ -21,8 +21,8 @@ Rect SlotCollider::Bounds() const { return Polygon().empty() ? Rect{} : bounds; 
 
 std::span<const Vec2> SlotCollider::Polygon() const {
   if (!IsRunning() || !skeleton) return {};
-  if (rig != &skeleton->GetRig()) {
-    rig = &skeleton->GetRig();
+  if (rig != skeleton->pose->HeldRig()) {
+    rig = skeleton->pose->HeldRig();
     slot = skeleton->FindSlot(slotName);
   }
   const baked::Attachment* attachment = skeleton->AttachmentIn(slot);

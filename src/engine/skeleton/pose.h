@@ -17,6 +17,7 @@ class Pose {
   void Reset(RigHold newRig);
   void Reset() { Reset(rig); }
   const Rig& GetRig() const { return *rig; }
+  const RigHold& HeldRig() const { return rig; }
 
   int TrackCount() const { return static_cast<int>(tracks.size()); }
   /// An empty one if it was never used.

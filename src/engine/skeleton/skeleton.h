@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/rig.h"
 #include "engine/base/signal.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/collider.h"
@@ -21,7 +22,6 @@ struct Attachment;
 
 class Pose;
 class Skeleton;
-struct Rig;
 struct TrackEntry;
 
 enum Playback : std::uint8_t { kOnce, kLoop };
@@ -212,7 +212,8 @@ class SlotCollider : public Collider {
   Handle<Skeleton> skeleton;
   std::string slotName;
 
-  mutable const Rig* rig;
+  /// Held, so that no rig read later can take its place in memory and pass for it.
+  mutable RigHold rig;
   mutable int slot;
   mutable std::vector<Vec2> polygon;
   mutable Rect bounds;
