@@ -28,12 +28,28 @@ TEST(FramePacer, ShrinksABusyWorldAtOnceToTheLargestSizeOnTimeAndGrowsItBackASte
   FramePacer pacer;
   Teach(pacer, 1, 2);
   EXPECT_EQ(pacer.Scale(4, 0.2f), 1);
-  // 1 + 2 * (20 * share^2 + 1 + 0.2) is within 12 ms for a share of 7/16 and not for 8/16.
-  EXPECT_EQ(pacer.Scale(20, 0.2f), Share(7));
+  // Before any frame was drawn small, spreading one is taken to cost two screens: 1 + 2 * (20 * share^2 + 0.2 + 2) is
+  // within 12 ms for a share of 6/16 and not for 7/16.
+  EXPECT_EQ(pacer.Scale(20, 0.2f), Share(6));
+  EXPECT_EQ(pacer.Scale(4, 0.2f), Share(7));
   EXPECT_EQ(pacer.Scale(4, 0.2f), Share(8));
-  EXPECT_EQ(pacer.Scale(4, 0.2f), Share(9));
   // Past what any size can keep on time, the smallest is the quickest.
   EXPECT_EQ(pacer.Scale(200, 0), Share(FramePacer::kLeastSteps));
+}
+
+TEST(FramePacer, LearnsWhatSpreadingASmallWorldCostsWithoutTakingPixelsForDearer) {
+  FramePacer pacer;
+  Teach(pacer, 1, 1.5);
+  // A long busy stretch, in which spreading the small world costs 3 ms beyond its pixels.
+  for (int frame = 0; frame < 200; ++frame) {
+    const float scale = pacer.Scale(16, 0.2f);
+    const float screens = 16 * scale * scale + 0.2f;
+    pacer.Learn({.scale = scale, .screens = screens}, Milliseconds(1 + 1.5 * screens + (scale < 1 ? 3 : 0)));
+  }
+  for (int frame = 0; frame < FramePacer::kSteps; ++frame) pacer.Scale(4, 0.2f);
+  EXPECT_EQ(pacer.Scale(4, 0.2f), 1);
+  // 1 + 1.5 * (16 * share^2 + 0.2) + 3 is within 12 ms for a share of 9/16 and not for 10/16.
+  EXPECT_EQ(pacer.Scale(16, 0.2f), Share(9));
 }
 
 TEST(FramePacer, LeavesFramesWholeWhereShrinkingCannotHelp) {

@@ -14,7 +14,7 @@ struct DrawStats {
   std::chrono::nanoseconds loading{};
   /// The share of the screen's width and height at which the world was drawn.
   float scale = 1;
-  /// The pixels filled, in screens.
+  /// The pixels that the picture's quads filled, in screens. A world drawn smaller is then spread over the screen.
   float screens = 0;
 };
 

@@ -27,6 +27,8 @@ class FramePacer {
  private:
   /// The expected cost of filling that many screens, or none while too little is known.
   double Cost(double screens) const;
+  /// What spreading a small world over the screen costs beyond filling the small world.
+  double Spreading() const;
 
   /// Sums of the frames seen, each weighed less by every frame since: of 1, of the screens filled, of their squares,
   /// of the milliseconds and of screens times milliseconds.
@@ -35,6 +37,8 @@ class FramePacer {
   double squaredScreens = 0;
   double milliseconds = 0;
   double screenMilliseconds = 0;
+  /// Unknown until a world has been drawn small.
+  double spreading = -1;
   int steps = kSteps;
 };
 

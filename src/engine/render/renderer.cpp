@@ -141,7 +141,7 @@ DrawStats Renderer::Fill(GLuint framebuffer, float worldScale) {
           .sheets = atlas.SheetCount(),
           .loading = atlas.LoadingTime(),
           .scale = worldScale,
-          .screens = list.WorldScreens() * share + list.InterfaceScreens() + (shrunk ? 1.0f : 0.0f)};
+          .screens = list.WorldScreens() * share + list.InterfaceScreens()};
 }
 
 Renderer::Screen Renderer::SmallWorld(const Screen& screen, float worldScale) {
