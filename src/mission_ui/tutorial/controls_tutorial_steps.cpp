@@ -367,6 +367,8 @@ void ControlsTutorialManager::TeachBerserk() {
 
 void ControlsTutorialManager::FinishBerserk() {
   EndLessons();
+  // Full speed again, should anything have slowed the game as berserk began.
+  Later(3, [] { SetTimeScale(1); });
   Later(10, [] { DispatchUnlessPad({events::kShowSpecialAbilityHud}); });
 }
 
