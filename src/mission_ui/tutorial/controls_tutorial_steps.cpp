@@ -162,7 +162,8 @@ void ControlsTutorialManager::TeachShooting() {
 }
 
 void ControlsTutorialManager::CelebrateTower() {
-  td->HideDialogue();
+  // On a pad the words on how to shoot stay up until the congratulations take their place.
+  if (!globals.isJoystickConnected) td->HideDialogue();
   globals.zoomValueWhileGame += 200_pt;
   Observer::DispatchCustomEvents({events::kDisableRotation, events::kHideShootButton});
   Plane().secondaryWeapon->SetShootMode(false);
