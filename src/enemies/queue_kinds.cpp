@@ -113,7 +113,8 @@ std::string TemplateOfEntry(const PList& entry) {
   if (kind->spawn == SpawnPlane) return PlaneOf(entry);
   if (kind->spawn == SpawnBoundarySpider) return "BOUNDARYSPIDERS";
   if (kind->spawn == SpawnLittleSpider<LittleSpiders::SpiderType::LASER>) return "LITTLESPIDERS";
-  if (kind->spawn == SpawnBomberBoss || kind->spawn == SpawnDragons) return {};
+  if (kind->spawn == SpawnBomberBoss) return "BOMBERKITTY";
+  if (kind->spawn == SpawnDragons) return {};
   return std::string(kind->templateName);
 }
 

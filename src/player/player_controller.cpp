@@ -136,9 +136,13 @@ void PlayerController::PushBack(float intensity) {
 
 void PlayerController::PoisonPlayer(float time, bool shake) {
   if (!IsFlying()) return;
+  poisonPlayer = true;
   skeletonAnimation->tint = kPoisonTint;
   if (shake) Globals::ShakeScreenFunc(object, 10, 0);
-  After(*this, time, [this] { skeletonAnimation->tint = kWhite; });
+  After(*this, time, [this] {
+    poisonPlayer = false;
+    skeletonAnimation->tint = kWhite;
+  });
 }
 
 void PlayerController::StartShooting() {

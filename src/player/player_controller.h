@@ -103,6 +103,8 @@ class PlayerController : public Component {
   /// False while a dash shields it: hit tests then leave it out.
   bool canHit = true;
   bool isBerzerkMode = false;
+  /// The poison's tint is on.
+  bool poisonPlayer = false;
   bool isBoostOn = false;
   /// Refills the gun even while time stands still.
   bool isTutorialGunCooldownUpdate = false;

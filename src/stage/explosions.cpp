@@ -141,12 +141,13 @@ void Explosions::PlayCollapse(const Request& request) {
 }
 
 void Explosions::PlayBossChain(const Request& request) {
-  static constexpr const char* kFireballs[] = {"explosion1", "explosion2", "explosion6"};
   globals.zoomValueWhileGame = 800_pt;
   for (int i = 0; i < kBossBursts; ++i) {
     Explosion* burst = ScatterBurst(request.point, 300_pt, 2.5f * request.scale + Draw());
     if (!burst) return;
-    Run(PlayExplosion(burst, kFireballs[Cosmetic().Int(0, 3)], kChainInterval * i, kBurstSeconds, request.type));
+    const float pick = Draw();
+    const char* fireball = pick < 0.33f ? "explosion2" : pick < 0.66f ? "explosion1" : "explosion6";
+    Run(PlayExplosion(burst, fireball, kChainInterval * i, kBurstSeconds, request.type));
   }
   for (int i = 0; i < kBossRings; ++i) {
     Explosion* ring = Pools().specialExplosionsList.FindFree();

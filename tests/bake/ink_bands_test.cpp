@@ -1,5 +1,6 @@
 #include "art/ink_bands.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -63,12 +64,20 @@ TEST(InkBandsTest, HoldAllThatFilteringReachesAndLeaveOutTheClear) {
                [&](float x, float y) { return disc(130, 90, 22)(x, y) || std::abs((y - 10) - 0.55f * (x - 10)) < 4; }),
        0.8f},
       {"sparks", Painted(300, 100, [](float x, float y) { return std::fmod(x, 37) < 3 && std::fmod(y, 29) < 3; }), 1},
+      // Its sides lean so far that, carried to the ends of a band, they would pass the image's other edge.
+      {"long low streak", Painted(240, 120, [](float x, float y) { return std::abs(y - (100 - 0.4f * x)) < 1.5f; }),
+       0.5f},
   };
   for (const auto& [shape, image, mostKept] : cases) {
     SCOPED_TRACE(shape);
     for (int level = 0; level < baked::kCutLevels; ++level) {
       SCOPED_TRACE(level);
-      EXPECT_EQ(PointsLeftOut(image, InkBands(image, /*tiled=*/false, InkReach(level)), InkReach(level)), 0);
+      const std::vector<baked::InkBand> bands = InkBands(image, /*tiled=*/false, InkReach(level));
+      EXPECT_EQ(PointsLeftOut(image, bands, InkReach(level)), 0);
+      for (const baked::InkBand& band : bands) {
+        EXPECT_THAT((std::array{band.bottomLeft, band.topLeft, band.bottomRight, band.topRight}),
+                    testing::Each(testing::Le(image.width)));
+      }
     }
     // The coarsest copy's bands leave out least.
     const std::vector<baked::InkBand> bands = InkBands(image, /*tiled=*/false, InkReach(baked::kCutLevels - 1));

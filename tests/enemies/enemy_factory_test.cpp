@@ -2,6 +2,7 @@
 
 #include "core/data/game_data.h"
 #include "core/events.h"
+#include "core/mission/templates.h"
 #include "core/observer.h"
 #include "enemies/firing_range.h"
 #include "enemies/queue_kinds.h"
@@ -128,6 +129,15 @@ void ExpectSpawnable(const PList& list) {
     const PList& entry = list[Numbered("Enemy", number)];
     EXPECT_TRUE(IsQueueKind(entry.Text("EnemyType"))) << entry.Text("EnemyType");
     EXPECT_GT(std::min(entry.Int("Count"), entry.Int("CountOnScreen")), 0);
+
+    // The template is built ahead, so that its art is unpacked before it first flies in.
+    const std::string made = TemplateOfEntry(entry);
+    const auto names = [&made](std::span<const EnemyData> registry) {
+      return std::ranges::find(registry, made, &EnemyData::name) != registry.end();
+    };
+    // Only the dragons' director is an object rather than an enemy.
+    if (entry.Text("EnemyType") == "DRAGONSISTERS") continue;
+    EXPECT_TRUE(names(EnemyTemplates()) || names(BossTemplates())) << entry.Text("EnemyType");
   }
 }
 

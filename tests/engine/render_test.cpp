@@ -257,6 +257,28 @@ TEST_F(Drawing, ABackdropFreezesAndBlursWhatLiesBeneathIt) {
   EXPECT_TRUE(Shows(Frame(), {640, 600}, kGrey));
 }
 
+TEST_F(Drawing, AWorldDrawnSmallIsSpreadOverTheScreenUnderAWholeInterface) {
+  AddSquare(kGreen, 100, {0, 0, 5});
+  AddSquare(kRed, 3, {1, 0.5f, 0});
+  Box("Corner").In(canvas).Anchors({0.75f, 0.75f}, {1, 1}).Fill(kBlue);
+  const Bitmap whole = Frame();
+  const Bitmap small = CaptureFrame(world, 0.5f);
+  // Filtering reaches no further than the small world, which left the rest of its target as the background.
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1279, 0}, Vec2{0, 719}}) EXPECT_TRUE(Shows(small, corner, kGreen));
+  const Rect red = Extent(whole, kRed);
+  const Rect spread = Extent(small, kRed);
+  ASSERT_FALSE(red.IsEmpty());
+  EXPECT_LT(Distance(red.min, spread.min), 3);
+  EXPECT_LT(Distance(red.max, spread.max), 3);
+  EXPECT_EQ(Extent(small, kBlue), Extent(whole, kBlue));
+}
+
+TEST_F(Drawing, TellsHowManyScreensItFilled) {
+  Box("Cover").In(canvas).Stretch().Fill(kBlue);
+  Box("Half").In(canvas).Anchors({0, 0}, {0.5f, 1}).Fill(kGreen);
+  EXPECT_NEAR(DrawOffscreen(world).screens, 1.5f, 0.01f);
+}
+
 // The renderer gives up its blurring at a change of scene, and must make it again for the next scene that blurs.
 TEST(Backdrops, BlurInSceneAfterScene) {
   Object* half = nullptr;

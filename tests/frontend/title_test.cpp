@@ -32,6 +32,17 @@ TEST(Launch, ANewPlayerSeesTheIntroAndFliesAndAnyoneElseGetsTheTitle) {
   EXPECT_EQ(ActiveScene(), kMapScene);
 }
 
+TEST(Title, LoadGameCanBeChosenAndLeadsNowhere) {
+  MenuGame game(kTitleScene, {.preset = 3});
+  game.Wait(1);
+  game.Type({kDown, kReturn, kEscape});
+  EXPECT_EQ(ActiveScene(), kTitleScene);
+  game.TapOn({"LoadGame"});
+  EXPECT_EQ(ActiveScene(), kTitleScene);
+  game.Type({kUp, kReturn});
+  EXPECT_EQ(ActiveScene(), kMapScene);
+}
+
 TEST(Launch, TheFirstTitleTakesBackWhatTheFirstFlightGave) {
   TestGame game;
   const int freshHealth = Save().PlayerHealth;

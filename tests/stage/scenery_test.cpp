@@ -96,6 +96,27 @@ TEST(Scenery, FaultyDataFallsBack) {
   EXPECT_EQ(game.Graphics().size(), graphics);
 }
 
+TEST(Scenery, AnElementWorksOnTheViewsItHasAndIsDrawnByItsDepth) {
+  TestGame game({.mission = 4, .quiet = true});
+  PropObject& bare = NewObject("Bare").Add<PropObject>();
+  EXPECT_FALSE(bare.IsInView());
+  EXPECT_EQ(bare.GetObjectWidth(), 0);
+  bare.SetSortingLayer(SortingLayer::kPropLayer2);
+  bare.SetSortingLayer(SortingLayer::kPropLayer2);
+  EXPECT_EQ(bare.object.name, "BarePropLayer2PropLayer2");
+
+  PropObject& fern = PropObject::CreateAnimated(nullptr, "fern");
+  fern.SetColor(kRed);
+  fern.SetSpriteMaterial(Blend::kAdd);
+  EXPECT_EQ(fern.skeletonAnimation->color, kWhite);
+  for (auto [depth, order] : {std::pair{12.3456f, -12345}, {10.0001f, -10000}, {10.0009f, -10000}, {-1.5f, 1500}}) {
+    fern.SetPosition({0, 0, depth});
+    fern.SetSortingLayer(SortingLayer::kPropLayer1);
+    EXPECT_EQ(fern.skeletonAnimation->sortingLayer, SortingLayer::kPropLayer1);
+    EXPECT_EQ(fern.skeletonAnimation->sortingOrder, order) << "at depth " << depth;
+  }
+}
+
 TEST(Scenery, EmbersDoNotPileUpAndNothingShowsOnceSwitchedOff) {
   SceneryGame game(static_cast<int>(BackgroundType::Volcano));
   game.Wait(10.5f);

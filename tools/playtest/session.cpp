@@ -113,7 +113,7 @@ void Session::Measure(float stepTime) {
   DrawStats drawn;
   float drawTime = 0;
   if (options.draw && steps % options.stepsPerDrawing == 0) {
-    drawTime = Timed<std::milli>([&] { drawn = DrawOffscreen(game->world); });
+    drawTime = Timed<std::milli>([&] { drawn = DrawOffscreenOnTime(game->world); });
     drawMilliseconds.Add(drawTime);
     mostDrawCalls = std::max(mostDrawCalls, drawn.drawCalls);
   }

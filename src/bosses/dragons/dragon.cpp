@@ -188,6 +188,7 @@ void Dragon::AimHead() {
 
 void Dragon::Destroy() {
   _isDead = true;
+  // Her body stays, and soon hides: listed, it would go on stopping the plane's shots.
   LeaveListAtEndOfFrame();
   stationMove.Kill();
   // Not at once: further hits in this frame would show it again.

@@ -128,10 +128,8 @@ void Duzavuzav::SetBossValues() {
   globals.zoomValueWhileGame = 900_pt;
 }
 
-void Duzavuzav::InitBossEntry() {
-  const std::string_view name = Design().GetTextData("Dialogues")["Keys"].FindText("res/Enemy/duzavuzav");
-  BossEntry::Create().Show(*this, {.name = name, .scale = 0.4f});
-}
+/// The burst, without a name.
+void Duzavuzav::InitBossEntry() { BossEntry::Create().Show(*this, {.scale = 0.4f}); }
 
 void Duzavuzav::ChangeWeaponDirection() {
   if (!isThunderAttackActive) SetRootScaleX(SideOfPlayer());

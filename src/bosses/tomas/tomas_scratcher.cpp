@@ -313,6 +313,7 @@ void TomasScratcher::Destroy() {
   missileTimer.Kill();
   // Henchmen who outlive him would otherwise be proof against shots for good.
   ExposeMinions();
+  // His wreck stays, but no longer counts: a survival wave that waits for the field to clear would wait for ever.
   LeaveListAtEndOfFrame();
 
   if (IsSurvivalGame()) RemoveWalls();

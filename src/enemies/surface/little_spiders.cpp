@@ -89,16 +89,16 @@ void LittleSpiders::Tick() {
 void LittleSpiders::ShootGun() {
   windUp->SetActive(false);
   EnemyShot shot{.from = Muzzle(),
-                 .heading = 45,
+                 .heading = 135,
                  .range = 5000_pt,
                  .seconds = 2,
                  .damage = stats.bulletDamage * DifficultyFactor(),
                  .radius = 55_pt,
                  .picture = "enemy_shots/dartOrange"};
-  FireEnemyFan(shot, 3, 45);
+  FireEnemyFan(shot, 3, -45);
 
   // Two more skim the ground, against a plane that hides beside it.
-  shot.heading = 0;
+  shot.heading = 180;
   shot.damage = stats.bulletDamage;
   FireEnemyFan(shot, 2, 180);
 }

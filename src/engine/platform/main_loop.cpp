@@ -50,7 +50,7 @@ class MainLoop {
       if (world.store.LastCommitFailed() && FrameCount() % kStepsBetweenSaveRetries == 0) world.store.Commit();
     }
     SDL_ShowCursor(world.input->cursorVisible ? SDL_ENABLE : SDL_DISABLE);
-    renderer.Draw(world, kWindowFramebuffer);
+    renderer.DrawOnTime(world, kWindowFramebuffer);
     window.Present();
   }
 

@@ -13,16 +13,21 @@ namespace ww {
 namespace {
 
 /// Made at first use and kept, since starting GL takes far longer than a frame.
-struct Offscreen {
+struct OffscreenGl {
   Window window{{.size = {16, 16}, .offscreen = true}};
   Renderer renderer;
   std::optional<gl::Target> target;
 };
 
-}  // namespace
+OffscreenGl& SharedOffscreen() {
+  static OffscreenGl offscreen;
+  return offscreen;
+}
 
-DrawStats DrawOffscreen(const World& world) {
-  static Offscreen offscreen;
+/// Draws a frame offscreen with `draw(renderer, framebuffer)`, which waits for GL.
+template <class Draw>
+DrawStats Offscreen(const Draw& draw) {
+  OffscreenGl& offscreen = SharedOffscreen();
   // GL keeps an error until it is asked, so one left by other work is told apart from one that drawing makes.
   if (const GLenum error = glGetError()) {
     throw std::runtime_error(Format("a GL call before drawing failed: {:#x}", error));
@@ -31,14 +36,31 @@ DrawStats DrawOffscreen(const World& world) {
   const auto width = static_cast<int>(ScreenSize().x);
   const auto height = static_cast<int>(ScreenSize().y);
   if (!target || target->width != width || target->height != height) target.emplace(width, height);
-  const DrawStats stats = offscreen.renderer.Draw(world, target->framebuffer);
-  glFinish();
+  const DrawStats stats = draw(offscreen.renderer, target->framebuffer);
   if (const GLenum error = glGetError()) throw std::runtime_error(Format("drawing failed with GL error {:#x}", error));
   return stats;
 }
 
-Bitmap CaptureFrame(const World& world) {
-  DrawOffscreen(world);
+}  // namespace
+
+DrawStats DrawOffscreen(const World& world) {
+  return Offscreen([&](Renderer& renderer, GLuint framebuffer) {
+    const DrawStats stats = renderer.Draw(world, framebuffer);
+    glFinish();
+    return stats;
+  });
+}
+
+DrawStats DrawOffscreenOnTime(const World& world) {
+  return Offscreen([&](Renderer& renderer, GLuint framebuffer) { return renderer.DrawOnTime(world, framebuffer); });
+}
+
+Bitmap CaptureFrame(const World& world, float worldScale) {
+  Offscreen([&](Renderer& renderer, GLuint framebuffer) {
+    const DrawStats stats = renderer.Draw(world, framebuffer, worldScale);
+    glFinish();
+    return stats;
+  });
   Bitmap frame = Bitmap::Clear(static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y));
   glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.bytes.data());
   for (int y = 0; y < frame.height / 2; ++y) {

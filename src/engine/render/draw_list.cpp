@@ -53,6 +53,29 @@ bool MayBeSeen(const std::array<Vec3, 4>& corners) {
   return sidesReached == 0b1111;
 }
 
+/// The share of the screen that a quad covers, near enough: its share of the box round it, times the part of that box
+/// on the screen.
+float ScreenShare(const std::array<DrawList::Vertex, 4>& quad) {
+  std::array<Vec2, 4> points;
+  for (size_t index = 0; index < points.size(); ++index) {
+    const Vec3 position = quad[index].position;
+    // Reaching behind the eye, it may cover anything up to the whole screen.
+    if (position.z <= 0) return 1;
+    points[index] = position.xy() / position.z;
+  }
+  const Rect box = Rect::Enclosing(points);
+  const Vec2 size = box.Size();
+  if (size.x <= 0 || size.y <= 0) return 0;
+  float area = 0;
+  for (size_t index = 0; index < points.size(); ++index) {
+    const Vec2 from = points[index];
+    const Vec2 to = points[(index + 1) % points.size()];
+    area += from.x * to.y - to.x * from.y;
+  }
+  const Vec2 seen = box.Overlap({{-1, -1}, {1, 1}}).Size();
+  return std::abs(area) / 2 / (size.x * size.y) * std::max(seen.x, 0.0f) * std::max(seen.y, 0.0f) / 4;
+}
+
 Rect PartOf(const Rect& area, const Rect& shares) {
   return {area.min + area.Size() * shares.min, area.min + area.Size() * shares.max};
 }
@@ -100,6 +123,14 @@ void DrawList::Begin(Vec2 screenSize) {
   vertices.clear();
   batches.clear();
   halfScreen = screenSize / 2;
+  inInterface = false;
+  firstInterfaceQuad = -1;
+  worldScreens = 0;
+  interfaceScreens = 0;
+}
+
+int DrawList::FirstInterfaceQuad() const {
+  return firstInterfaceQuad < 0 ? static_cast<int>(vertices.size() / 4) : firstInterfaceQuad;
 }
 
 void DrawList::LookThrough(const Camera& camera) {
@@ -113,6 +144,7 @@ void DrawList::LookThrough(const Camera& camera) {
 }
 
 void DrawList::EnterInterface(Color color, float greyscale) {
+  if (firstInterfaceQuad < 0) firstInterfaceQuad = static_cast<int>(vertices.size() / 4);
   eye = halfScreen;
   zoom = {1 / halfScreen.x, 1 / halfScreen.y};
   perspective = false;
@@ -368,6 +400,7 @@ void DrawList::Push(const Quad& quad, unsigned texture, bool blended) {
     batches.push_back({.texture = texture, .blended = blended, .firstQuad = static_cast<int>(vertices.size() / 4)});
   }
   ++batches.back().quadCount;
+  (inInterface ? interfaceScreens : worldScreens) += ScreenShare(quad);
   vertices.insert(vertices.end(), quad.begin(), quad.end());
 }
 

@@ -90,6 +90,11 @@ class DrawList {
   void EnterInterface(Color color, float greyscale);
   /// Four to a quad, in order round it.
   const std::vector<Vertex>& Vertices() const { return vertices; }
+  /// The interface's quads follow the world's.
+  int FirstInterfaceQuad() const;
+  /// How many screens the world's quads would fill, and the interface's, near enough.
+  float WorldScreens() const { return worldScreens; }
+  float InterfaceScreens() const { return interfaceScreens; }
   const std::vector<Batch>& Batches() const { return batches; }
 
  private:
@@ -127,6 +132,9 @@ class DrawList {
   Vec2 zoom;
   bool perspective = false;
   bool inInterface = false;
+  int firstInterfaceQuad = -1;
+  float worldScreens = 0;
+  float interfaceScreens = 0;
   Color groupColor;
   float groupGreyscale = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <array>
+#include <chrono>
 #include <cstddef>
 #include <tuple>
 
@@ -74,49 +76,104 @@ Renderer::Renderer() : program(kVertexShader, kFragmentShader) {
   glDisable(GL_DITHER);
 }
 
-DrawStats Renderer::Draw(const World& world, GLuint framebuffer) {
+DrawStats Renderer::Draw(const World& world, GLuint framebuffer, float worldScale) {
+  List(world);
+  return Fill(framebuffer, worldScale);
+}
+
+DrawStats Renderer::DrawOnTime(const World& world, GLuint framebuffer) {
+  const auto start = std::chrono::steady_clock::now();
+  List(world);
+  const float scale = MayShrinkWorld() ? pacer.Scale(list.WorldScreens(), list.InterfaceScreens()) : 1;
+  const DrawStats drawn = Fill(framebuffer, scale);
+  glFinish();
+  pacer.Learn(drawn, std::chrono::steady_clock::now() - start);
+  return drawn;
+}
+
+void Renderer::List(const World& world) {
   atlas.BeginFrame();
   stills.DropReleased();
-  const Camera* camera = Camera::Main();
+  camera = Camera::Main();
   list.Begin(ScreenSize());
   if (camera) ListWorld(world, *camera);
   ListInterface();
   atlas.EndFrame();
   atlas.Foresee(world.foreseenArt);
-
-  const auto width = static_cast<int>(ScreenSize().x);
-  const auto height = static_cast<int>(ScreenSize().y);
-  const auto bind = [&] { Bind(framebuffer, width, height); };
-  bind();
-  Upload();
-  background = camera ? camera->background : kBlack;
-  glClearColor(background.r, background.g, background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  DrawBatches(list.Batches(), bind);
-  return {.drawCalls = static_cast<int>(list.Batches().size()),
-          .quads = static_cast<int>(list.Vertices().size() / 4),
-          .sheets = atlas.SheetCount(),
-          .loading = atlas.LoadingTime()};
 }
 
-void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, const std::function<void()>& bind) {
-  for (size_t index = 0; index < batches.size(); ++index) {
-    const DrawList::Batch& batch = batches[index];
+bool Renderer::MayShrinkWorld() const {
+  // A backdrop's still is drawn as the screen is up to it, which the world drawn apart is not.
+  return std::ranges::none_of(list.Batches(), [&](const DrawList::Batch& batch) {
+    return batch.backdrop && batch.firstQuad < list.FirstInterfaceQuad();
+  });
+}
+
+DrawStats Renderer::Fill(GLuint framebuffer, float worldScale) {
+  const auto width = static_cast<int>(ScreenSize().x);
+  const auto height = static_cast<int>(ScreenSize().y);
+  const Screen screen{framebuffer, width, height};
+  isWorldShrunk = worldScale < 1;
+  drawCalls = 0;
+  const Color background = camera ? camera->background : kBlack;
+  glClearColor(background.r, background.g, background.b, 1);
+  if (isWorldShrunk) {
+    const Screen small = SmallWorld(screen, worldScale);
+    Bind(small);
+    Upload(&small);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawBatches(0, list.FirstInterfaceQuad(), small);
+  } else {
+    if (smallWorld && ++framesWhole > kWholeFramesBeforeFreeing) smallWorld.reset();
+    Bind(screen);
+    Upload(nullptr);
+  }
+  DrawScreen(static_cast<int>(list.Vertices().size() / 4), screen);
+  const float share = worldScale * worldScale;
+  return {.drawCalls = drawCalls,
+          .quads = static_cast<int>(list.Vertices().size() / 4),
+          .sheets = atlas.SheetCount(),
+          .loading = atlas.LoadingTime(),
+          .scale = worldScale,
+          .screens = list.WorldScreens() * share + list.InterfaceScreens()};
+}
+
+Renderer::Screen Renderer::SmallWorld(const Screen& screen, float worldScale) {
+  framesWhole = 0;
+  if (!smallWorld || smallWorld->width != screen.width || smallWorld->height != screen.height) {
+    smallWorld.emplace(screen.width, screen.height);
+  }
+  return {smallWorld->framebuffer,
+          std::max(static_cast<int>(std::lround(static_cast<float>(screen.width) * worldScale)), 1),
+          std::max(static_cast<int>(std::lround(static_cast<float>(screen.height) * worldScale)), 1)};
+}
+
+void Renderer::DrawScreen(int toQuad, const Screen& screen) {
+  Bind(screen);
+  if (!isWorldShrunk) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    return DrawBatches(0, toQuad, screen);
+  }
+  glDisable(GL_BLEND);
+  glBindTexture(GL_TEXTURE_2D, smallWorld->texture);
+  DrawQuads(static_cast<int>(list.Vertices().size() / 4), 1);
+  DrawBatches(list.FirstInterfaceQuad(), toQuad, screen);
+}
+
+void Renderer::DrawBatches(int fromQuad, int toQuad, const Screen& screen) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const int first = std::max(batch.firstQuad, fromQuad);
+    const int last = std::min(batch.firstQuad + batch.quadCount, toQuad);
+    if (first >= last) continue;
     GLuint texture = batch.texture;
     if (batch.backdrop) {
-      // Drawn again, smaller, rather than copied from the screen: a copy that scales has the driver compile a program
-      // of its own, and a few megabytes of its compiler stay in memory for the rest of the game.
-      const Vec2 screen = ScreenSize();
-      if (const gl::Target* still =
-              stills.NewStill(*batch.backdrop, static_cast<int>(screen.x), static_cast<int>(screen.y))) {
-        const auto bindStill = [&] { Bind(still->framebuffer, still->width, still->height); };
-        bindStill();
-        glClearColor(background.r, background.g, background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        DrawBatches(batches.first(index), bindStill);
+      // Drawn again, smaller, as the screen is up to here, rather than copied from it: a copy that scales has the
+      // driver compile a program of its own, and megabytes of its compiler stay in memory for the rest of the game.
+      if (const gl::Target* still = stills.NewStill(*batch.backdrop, screen.width, screen.height)) {
+        DrawScreen(batch.firstQuad, {still->framebuffer, still->width, still->height});
       }
       texture = stills.TextureOf(*batch.backdrop);
-      bind();
+      Bind(screen);
     }
     if (batch.blended) {
       glEnable(GL_BLEND);
@@ -124,9 +181,14 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, const std::
       glDisable(GL_BLEND);
     }
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kIndicesPerQuad), GL_UNSIGNED_INT,
-                   BufferOffset(batch.firstQuad * sizeof kQuadIndices));
+    DrawQuads(first, last - first);
   }
+}
+
+void Renderer::DrawQuads(int first, int count) {
+  ++drawCalls;
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * kIndicesPerQuad), GL_UNSIGNED_INT,
+                 BufferOffset(first * sizeof kQuadIndices));
 }
 
 void Renderer::Gather(const Object& object, const Camera& camera) {
@@ -166,16 +228,22 @@ void Renderer::ListInterface() {
   }
 }
 
-void Renderer::Upload() {
+void Renderer::Upload(const Screen* smallWorldOf) {
   // The buffer is kept between frames and only made anew when it has to grow, so that the driver does not make and
-  // free storage for every frame.
+  // free storage for every frame. A world drawn small is followed by the quad that spreads it over the screen.
   const std::vector<Vertex>& vertices = list.Vertices();
-  if (vertices.size() > bufferedVertices) {
-    bufferedVertices = 2 * vertices.size();
+  const size_t count = vertices.size() + (smallWorldOf ? 4 : 0);
+  if (count > bufferedVertices) {
+    bufferedVertices = 2 * count;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferedVertices * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data());
-  const size_t quads = vertices.size() / 4;
+  if (smallWorldOf) {
+    const std::array<Vertex, 4> spread = SpreadOver(*smallWorldOf);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertices.size() * sizeof(Vertex)), sizeof spread,
+                    spread.data());
+  }
+  const size_t quads = count / 4;
   if (quads <= indexedQuads) return;
 
   indexedQuads = 2 * quads;
@@ -187,9 +255,28 @@ void Renderer::Upload() {
                GL_STATIC_DRAW);
 }
 
-void Renderer::Bind(GLuint framebuffer, int width, int height) const {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, width, height);
+std::array<Vertex, 4> Renderer::SpreadOver(const Screen& small) const {
+  // The screen's first and last pixels sample the middles of the small world's first and last texels: beyond those,
+  // filtering would reach the part of the target that this frame left out.
+  const Vec2 screen = ScreenSize();
+  const Vec2 texels{static_cast<float>(small.width), static_cast<float>(small.height)};
+  const Vec2 target{static_cast<float>(smallWorld->width), static_cast<float>(smallWorld->height)};
+  const Vec2 stretch{Fraction(texels.x - 1, screen.x - 1), Fraction(texels.y - 1, screen.y - 1)};
+  std::array<Vertex, 4> quad;
+  const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (size_t index = 0; index < quad.size(); ++index) {
+    const Vec2 at = corners[index];
+    const Vec2 texel = Vec2{0.5f, 0.5f} + (at * screen - Vec2{0.5f, 0.5f}) * stretch;
+    quad[index] = {.position = {2 * at.x - 1, 2 * at.y - 1, 1},
+                   .uv = {texel.x / target.x, texel.y / target.y},
+                   .color = {255, 255, 255, 255}};
+  }
+  return quad;
+}
+
+void Renderer::Bind(const Screen& screen) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+  glViewport(0, 0, screen.width, screen.height);
   glUseProgram(program);
   glBindVertexArray(layout);
 }

@@ -37,7 +37,11 @@ void SettingsGeneralMenu::Init() {
     PlayMusicIfAllowed(Track::mainMenuMusic, kMusicVolume);
   });
   CustomButton& soundButton = AddNextRow("Sound", MenuText("Mainmenu", "sound"), "kit/sound");
-  MakeToggle(soundButton, settings::kSound.IsOn(), settings::SetSound);
+  MakeToggle(soundButton, settings::kSound.IsOn(), [](bool on) {
+    // The menu's music goes on under silenced effects.
+    if (!on) PlayMusicIfAllowed(Track::mainMenuMusic, kMusicVolume);
+    settings::SetSound(on);
+  });
 
   CustomButton& resetButton =
       AddActionRow("Reset", "resetProgress", "kit/retry", "reset", [this] { settings::AskToResetProgress(*popUp); });

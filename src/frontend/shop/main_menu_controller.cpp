@@ -125,6 +125,7 @@ void MainMenuController::CreateMessagePopup(std::string_view title, std::string_
 void MainMenuController::OfferPurchase(std::string_view title, std::string_view question, int price,
                                        Callback buy) const {
   if (Save().coins < price) {
+    // With an OK button, so that a pointer alone can close it.
     CreateMessagePopup(title, ShopText("brokePopup"), true);
   } else {
     CreatePopup(title, question, std::move(buy));

@@ -53,7 +53,7 @@ void MainMenu::BuildCheatLayer(ObjectRef canvas) {
 }
 
 void MainMenu::PollCheatKeys() {
-  if (notificationPopUp->IsActive()) return;
+  if (notificationPopUp->IsOpen()) return;
   const Input& input = GetInput();
   if (input.WasReleased(Key::kQ)) return QuickLoadCallBack();
   if (input.WasReleased(Key::kR)) return ResetCallBack();
@@ -71,6 +71,7 @@ void MainMenu::LoadTypedGameState() {
   const char* last = text.data() + text.size();
   int mission = 0;
   if (std::from_chars(text.data(), last, mission).ptr != last || mission < 1 || mission > kLastPreset) {
+    // With an OK button, so that a pointer alone can close it.
     return notificationPopUp2->CreateAsMessage("Error", "MISSION NUMBER MUST BE \n A NUMBER BETWEEN 1-32", true);
   }
   Design().LoadGameState(std::to_string(mission));

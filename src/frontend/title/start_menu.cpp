@@ -17,12 +17,12 @@ constexpr int kNoExit = -1;
 
 StartMenu& StartMenu::Create(ObjectRef canvas, Skeleton& menuAnimation) {
   Assembly assembly;
-  Box root = Box("StartMenu").In(canvas).At(anchor::kBottom, {0, 24}).Scale(1.2f).With<StartMenu>();
+  Box root = Box("StartMenu").In(canvas).At(anchor::kBottom, {0, 34}).Scale(1.2f).With<StartMenu>();
   StartMenu& menu = root.Get<StartMenu>();
   menu.menuAnimation = &menuAnimation;
   root.Children({
       Named("Start", kit::MenuRow({}, {230, 60})).At(kBelowScreen).As(menu.startButton),
-      Named("LoadGame", kit::MenuRow({}, {230, 36})).At(kBelowScreen).Hidden().As(menu.loadGameButton),
+      Named("LoadGame", kit::MenuRow({}, {230, 36})).At(kBelowScreen).As(menu.loadGameButton),
   });
   FadeSheet(menu.fadeImage).In(canvas);
   // The map opens under clouds.
@@ -35,7 +35,6 @@ void StartMenu::InitStartMenu() {
   loadGameButton->InitVariables(MenuText("Mainmenu", "loadGame"), {});
   float y = kSpacing;
   for (MainMenuButton* button : {startButton, loadGameButton}) {
-    if (!button->IsActive()) continue;
     buttonsList.push_back(button);
     MoveLocalYTo(button, y, kEntrySeconds).Ease(kOutExpo).Play();
     y -= kSpacing;

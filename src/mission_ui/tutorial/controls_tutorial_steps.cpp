@@ -162,7 +162,8 @@ void ControlsTutorialManager::TeachShooting() {
 }
 
 void ControlsTutorialManager::CelebrateTower() {
-  td->HideDialogue();
+  // On a pad the words on how to shoot stay up until the congratulations take their place.
+  if (!globals.isJoystickConnected) td->HideDialogue();
   globals.zoomValueWhileGame += 200_pt;
   Observer::DispatchCustomEvents({events::kDisableRotation, events::kHideShootButton});
   Plane().secondaryWeapon->SetShootMode(false);
@@ -367,6 +368,8 @@ void ControlsTutorialManager::TeachBerserk() {
 
 void ControlsTutorialManager::FinishBerserk() {
   EndLessons();
+  // Full speed again, should anything have slowed the game as berserk began.
+  Later(3, [] { SetTimeScale(1); });
   Later(10, [] { DispatchUnlessPad({events::kShowSpecialAbilityHud}); });
 }
 

@@ -45,6 +45,7 @@ void PlayerPowerUp::LaserLogic() {
   if (Position().y < Globals::LOWERBOUNDARY - kQuenchDepth) return beam->SetLength(kQuenchedLength);
 
   const BeamHit hit = FindEnemyOnBeam();
+  // A kill by the beam pays and counts for the mission like any other.
   const bool killed = hit.enemy && Hits().Damage(*hit.enemy, WholeQuotient(Save().PlayerAttack, 4));
   if (!killed) ShootDownMissile();
 
@@ -71,10 +72,13 @@ void PlayerPowerUp::ShootDownMissile() {
   for (EnemyMissile* missile : Pools().enemyMissilesInUse) {
     if (!missile || !missile->isDestructable || missile->hasHit) continue;
     const Vec2 at = missile->Position();
+    // Its bearing from the plane, not that of its place from the world's origin, which would pick missiles off the
+    // beam and spare those on it.
     const float offCourse = AngleBetween(player.RotationInDegrees(), Heading(at - Position()));
     if (std::abs(offCourse) >= kMissileCone || Distance(beam->Position(), at) >= kRange) continue;
 
     Pools().explosions->GenerateParticlesAt(ExplosionType::ExplosionTypeAir1, at, false, 3, 0.5f, 150_pt);
+    // In points: a shake of 50 units would throw the whole arena out of view.
     Director().ShakeCamera(50_pt, 8);
     missile->hasHit = true;
     return missile->RemoveMissile();

@@ -33,6 +33,7 @@ void Mechanic::CheckHeal() {
   plane.health = std::min(plane.health + static_cast<float>(heal), plane.maxHealth);
   player->DisplayHitText(heal);
   player->PlayMechParticle();
+  // Or the HUD would show the repair only at the next hit.
   player->UpdateHealthBar();
 }
 

@@ -61,9 +61,11 @@ WaterTest::WaterTest(Water& water) : water(&water) {
 }
 
 void WaterTest::Update() {
+  // Just over the water line, near the middle of the sea.
+  constexpr Vec3 kSplashPoint{0.2860361f, -3.13f, -0.09399614f};
   if (wait || !water || !GetInput().WasPointerReleased()) return;
   wait = true;
-  water->HitWater({0.286f, -3.13f}, 1);
+  water->HitWater(kSplashPoint, 1);
   After(*this, 3, [this] { wait = false; });
 }
 

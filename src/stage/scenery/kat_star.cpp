@@ -97,7 +97,7 @@ void KatStar::Charge() {
   for (Sprite* ray : chargeRadial) {
     ray->object.SetScale(static_cast<float>(Cosmetic().Int(3, 8)));
     ray->object.SetLocalPosition({0, -50_pt});
-    ray->object.SetRotation(Cosmetic().Range(0, 360));
+    ray->object.SetRotation(static_cast<float>(Cosmetic().Int(0, 360)));
     After(effects, delay, [ray] { ray->SetActive(true); }).Then(RotateBy(ray, 50, 1).Ease(kInQuad));
     delay += 0.005f;
   }

@@ -1,6 +1,14 @@
 #include "stage/scenery/prop_object.h"
 
 namespace ww {
+namespace {
+
+/// As the layers are named in the project's settings, back to front.
+constexpr std::string_view kLayerNames[] = {"Background", "PropLayer4", "PropLayer3", "PropLayer2", "PropLayer1",
+                                            "Default",    "Enemies",    "Player",     "Foreground"};
+static_assert(std::size(kLayerNames) == static_cast<size_t>(SortingLayer::kForeground) + 1);
+
+}  // namespace
 
 PropObject& PropObject::Create(ObjectRef parent, Picture picture) {
   PropObject& prop = NewObject(picture.Name(), parent).Add<PropObject>();
@@ -48,6 +56,7 @@ void PropObject::SetSortingLayer(SortingLayer layer) {
     if (view) view->sortingLayer = layer;
   }
   SetSortingOrder();
+  object.name += kLayerNames[static_cast<size_t>(layer)];
 }
 
 void PropObject::SetSortingOrder() {

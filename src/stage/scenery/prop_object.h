@@ -22,7 +22,7 @@ class PropObject : public Component {
   void SetColor(Color color);
   void SetSpriteMaterial(Blend blend);
 
-  /// Puts it on the layer, in order of its depth.
+  /// Puts it on the layer, in order of its depth, and adds the layer's name to its own.
   void SetSortingLayer(SortingLayer layer);
   void SetSortingOrder();
   void SetAnimation(int track, std::string_view name, Playback playback);

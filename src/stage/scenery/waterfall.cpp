@@ -47,8 +47,9 @@ Sprite& AddBand(Object& tile, Picture picture, float height, int order) {
   return band;
 }
 
+/// `height` is in the world's units.
 void Bob(Sprite& band, float height, float seconds) {
-  MoveLocalBy(band, {0, height}, seconds).Ease(kInOutSine).Play().Yoyo();
+  MoveLocalBy(band, {0, height / kTileScale}, seconds).Ease(kInOutSine).Play().Yoyo();
 }
 
 /// Streaks run down the water between the buttresses of the cliff.
@@ -96,7 +97,7 @@ PropObject& CreateWaterfallTile(ObjectRef parent, int index) {
   AddBand(tile, "waterfall/fog", -0.5f, kFog);
   Sprite& foam = AddBand(tile, "waterfall/foam", -0.5f, kFoam);
   if (index == 1) foam.object.SetScaleX(-1);
-  Bob(foam, 0.05f / kTileScale, 2);
+  Bob(foam, 0.05f, 2);
   InitWaterFallProps(tile, index);
   return cliff;
 }

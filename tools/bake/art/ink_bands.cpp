@@ -102,12 +102,16 @@ std::pair<float, float> LeaningSide(const std::vector<int>& edge, int top, int b
 }
 
 /// A side's ends as texels, rounded outwards. A side that leaves the image would be moved inwards by clamping its end,
-/// and then cut into the ink beside that end, so it stands upright at the edge instead.
+/// and then cut into the ink beside that end, so it stands upright at the edge instead. One that leans so far that an
+/// end passes the other edge, beyond the rows that ink reaches, is moved outwards by clamping, which cuts nothing.
 std::pair<std::uint16_t, std::uint16_t> SideOf(std::pair<float, float> ends, float outwards, int width) {
   const float edge = outwards < 0 ? 0 : static_cast<float>(width);
   const auto beyond = [&](float x) { return (x - edge) * outwards > 0; };
   if (beyond(ends.first) || beyond(ends.second)) ends = {edge, edge};
-  const auto round = [&](float x) { return static_cast<std::uint16_t>(outwards < 0 ? std::floor(x) : std::ceil(x)); };
+  const auto round = [&](float x) {
+    return static_cast<std::uint16_t>(
+        std::clamp(outwards < 0 ? std::floor(x) : std::ceil(x), 0.0f, static_cast<float>(width)));
+  };
   return {round(ends.first), round(ends.second)};
 }
 
