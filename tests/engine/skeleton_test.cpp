@@ -227,7 +227,7 @@ TEST(RigStoreTest, AChangeOfSceneLetsGoOfRigsThatNothingHoldsAndTheNewSceneDidNo
                           // Asked for as it loads, and gone before it is first drawn: art read ahead.
                           {"sample", [] { NewObject("Sample").Add<Skeleton>("crane").object.Destroy(); }},
                           {"empty", [] {}},
-                          {"named", [] { ForeseeRig("short_clip"); }}}},
+                          {"named", [] { ForeseeRig("crane"); }}}},
               store};
   AssetLibrary& library = AssetLibrary::Current();
 
@@ -253,7 +253,7 @@ TEST(RigStoreTest, AChangeOfSceneLetsGoOfRigsThatNothingHoldsAndTheNewSceneDidNo
 
   world.EnterScene(3);
   world.Step();
-  NewObject("Met").Add<Skeleton>("short_clip").object.Destroy();
+  NewObject("Named").Add<Skeleton>("crane").object.Destroy();
   world.Step();
   EXPECT_THAT(library.ReadInPlay(), ElementsAre("short_clip")) << "named as the scene loaded, it was read then";
 

@@ -74,7 +74,8 @@ RigHold AssetLibrary::FindRig(std::string_view name) {
   auto entry = rigs.find(name);
   if (entry == rigs.end()) {
     entry = rigs.emplace(name, RigEntry{LoadRig(name), scene}).first;
-    if (scene > 0 && !isChangingScene && ActiveScene() >= 0) readInPlay.emplace_back(name);
+    const bool isInPlay = scene > 0 && !isChangingScene && ActiveScene() >= 0;
+    if (isInPlay && std::ranges::find(readInPlay, name) == readInPlay.end()) readInPlay.emplace_back(name);
   }
   entry->second.askedInScene = scene;
   return entry->second.rig;

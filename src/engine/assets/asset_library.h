@@ -38,8 +38,8 @@ class AssetLibrary {
   /// scene; one that a scene reads in mid-play without having named it is read again in each scene that does so.
   void ChangeScene(const std::function<void()>& build);
 
-  /// The rigs read from disk while no scene was loading, in the order read, each as often as read: a scene that
-  /// names all it shows leaves this empty.
+  /// The rigs read from disk while a scene was running and not loading, each once, in the order first read: scenes that
+  /// name as they load all that they show leave this empty.
   const std::vector<std::string>& ReadInPlay() const { return readInPlay; }
 
   /// Sorted.
