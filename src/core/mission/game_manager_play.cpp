@@ -102,6 +102,8 @@ void GameManager::ForeseeArt() {
   };
   if (IsFirstFlight() || missionManager->missionType == MissionType::Boss) {
     for (Object* made : BossFactory::BuildSamples(Save().currentEvent)) sample(made);
+    // Only a boss, and the first flight, have anything to say.
+    DialoguePopup::Foresee();
   }
   std::set<std::string, std::less<>> kinds;
   GatherEnemies(Design().GetEnemyQueue(CurrentMissionKey()), kinds);
@@ -121,7 +123,6 @@ void GameManager::ForeseeArt() {
     }
   }
   if (IsSurvivalGame()) sample(&Heart::Create().object);
-  DialoguePopup::Foresee();
   SideKickUnlockManager::Foresee();
   ForeseeDrawing(Pools().object);
 }
