@@ -198,7 +198,10 @@ void Tweens::ShrinkToLive() {
   for (const Live& entry : live) kept = std::max(kept, entry.slot + 1);
   pool.resize(kept);
   std::erase_if(free, [kept](std::uint32_t slot) { return slot >= kept; });
-  for (const std::uint32_t slot : free) pool[slot].steps = {};
+  for (const std::uint32_t slot : free) {
+    pool[slot].steps.clear();
+    pool[slot].steps.shrink_to_fit();
+  }
   pool.shrink_to_fit();
   free.shrink_to_fit();
   live.shrink_to_fit();
