@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "files.h"
@@ -66,6 +67,22 @@ void SoftenPeaks(std::span<float> samples) {
   for (float& sample : samples) {
     const float excess = std::abs(sample) - kKnee;
     if (excess > 0) sample = std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample);
+  }
+}
+
+void RemoveOffset(Samples& samples, int channels) {
+  constexpr double kCutoffHertz = 5;
+  constexpr double kTailSeconds = 0.25;
+  const double keep = std::exp(-2 * std::numbers::pi * kCutoffHertz / kSampleRate);
+  samples.resize(samples.size() + channels * FrameCount(kTailSeconds));
+  for (int channel = 0; channel < channels; ++channel) {
+    double lastIn = 0;
+    double lastOut = 0;
+    for (size_t index = channel; index < samples.size(); index += channels) {
+      lastOut = samples[index] - lastIn + keep * lastOut;
+      lastIn = samples[index];
+      samples[index] = static_cast<float>(lastOut);
+    }
   }
 }
 

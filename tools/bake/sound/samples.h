@@ -22,6 +22,10 @@ void Amplify(std::span<float> samples, float gain);
 void FadeOut(std::span<float> samples);
 /// Rounds off the few peaks that come near full scale, and leaves the rest as it is.
 void SoftenPeaks(std::span<float> samples);
+/// Takes away a steady offset from zero, which wastes headroom and thumps where it starts and stops: the waves of many
+/// of the sound font's synthetic instruments lie well to one side. It lets through all that can be heard, and adds a
+/// short tail of its own.
+void RemoveOffset(Samples& samples, int channels);
 
 /// Reads a file of bare floats.
 Samples ReadSamples(const std::string& path);
