@@ -109,6 +109,21 @@ std::string EncodeMonoWav(const Samples& samples) {
   return Encode(samples, 1, {"-t", "wav", "-e", "signed", "-b", "16"});
 }
 
-std::string EncodeStereoOgg(const Samples& samples) { return Encode(samples, 2, {"-t", "ogg", "-C", "4"}); }
+std::string EncodeStereoOgg(Samples samples) {
+  for (;;) {
+    std::string ogg = Encode(samples, 2, {"-t", "ogg", "-C", "4"});
+    const float peak = Peak(DecodeStereoOgg(ogg));
+    if (peak <= kHighestPeak) return ogg;
+    Amplify(samples, 0.99f * kHighestPeak / peak);
+  }
+}
+
+Samples DecodeStereoOgg(const std::string& ogg) {
+  const Workbench bench;
+  const std::string path = bench.PathOf("in.ogg");
+  WriteFile(path, ogg);
+  RunSox(bench, {{path}, BareFloats(bench.PathOf("out"), 2)});
+  return ReadSamples(bench.PathOf("out"));
+}
 
 }  // namespace ww::bake

@@ -32,6 +32,12 @@ Samples ReadSamples(const std::string& path);
 /// Passes mono samples through sox's `effects`. Without samples, the effects start from endless silence.
 Samples ApplyEffects(const Samples& samples, const Words& effects);
 std::string EncodeMonoWav(const Samples& samples);
-std::string EncodeStereoOgg(const Samples& samples);
+/// The encoding's error lifts the highest peaks a little, and may lift them beyond full scale, where the player's
+/// decoder clips them: so the samples are turned down, if need be, until the file plays back under kHighestPeak.
+std::string EncodeStereoOgg(Samples samples);
+Samples DecodeStereoOgg(const std::string& ogg);
+
+/// Half a decibel under full scale.
+inline constexpr float kHighestPeak = 0.944f;
 
 }  // namespace ww::bake
