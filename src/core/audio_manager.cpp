@@ -31,7 +31,10 @@ AudioManager& AudioManager::Create() {
 void AudioManager::OnCreate() {
   SetMusicActive(Saved().GetInt(keys::kMusicState, 1) == 0);
   SetSoundEffectsActive(Saved().GetInt(keys::kSoundState, 1) == 0);
-  World::Current().OnSceneChanged(*this, [this] { SetMusicVolume(1); });
+  // A scene change undoes any fade of the music. It goes back to the volume at which its track was started, rather
+  // than to full volume: a scene that asks again for the track that is playing, as a retried mission does, leaves it
+  // as it is, and would otherwise hear it four times as loud as it was meant to be.
+  World::Current().OnSceneChanged(*this, [this] { SetMusicVolume(trackVolume); });
 }
 
 void AudioManager::PlaySound(AudioType audioType, std::string_view name, float volume, Vec2 position) {
@@ -73,7 +76,7 @@ void AudioManager::PlayMusic(Track track, bool resumeLastTrack, float volume) {
   if (resumeLastTrack) {
     Run(PlayJingle(clip));
   } else if (musicSource->Clip() != clip) {
-    musicSource->volume = volume;
+    musicSource->volume = trackVolume = volume;
     musicSource->SetClip(clip);
     musicSource->Play();
   }

@@ -84,6 +84,8 @@ class AudioManager : public Component {
   Routine PlayJingle(std::string_view clip);
 
   AudioSource* musicSource = nullptr;
+  /// That at which the music's track was started.
+  float trackVolume = 1;
   AudioSource* oneShotMusicSource = nullptr;
   std::array<AudioSource*, 4> channels{};  ///< By `AudioType`, up to `Menu`.
   std::vector<AudioSource*> loopAudioSource;

@@ -4,6 +4,8 @@
 #include "bakery.h"
 #include "engine/base/log.h"
 #include "files.h"
+#include "sound/samples.h"
+#include "sound/score.h"
 #include "sound/sound_jobs.h"
 #include "sound/workbench.h"
 #include "support/test_world.h"
@@ -89,6 +91,31 @@ TEST_F(SoundBakeTest, EveryMistakeIsNamedAndStopsNothingElse) {
                                             mistake("shortBar.abc", "line-char 6"), mistake("uneven.abc", "Track 2"),
                                             mistake("hurried.abc", "one tempo")));
   EXPECT_NO_THROW(Baked("baked/sounds/good.wav"));
+}
+
+TEST_F(SoundBakeTest, TheLoudestMusicIsNotClippedByItsEncoding) {
+  Write("loud.abc",
+        "X:1\nM:4/4\nL:1/4\nQ:1/4=120\n%%loudness -10\nK:C\n%%MIDI program 30\n"
+        "[CEGc] [DFAd] [EGBe] [FAcf] | [CEGc] [DFAd] [EGBe] [FAcf] |\n");
+  ASSERT_THAT(Bake().errors, IsEmpty());
+  const Samples played = DecodeStereoOgg(Baked("baked/music/loud.ogg"));
+  EXPECT_LE(Peak(played), kHighestPeak);
+  EXPECT_GT(RootMeanSquare(played), FromDecibels(-12));
+}
+
+// The sound font's synth brass lies a fifth of its loudness to one side of zero.
+TEST(SoundPerformance, LiesAboutZero) {
+  const Samples stereo =
+      Perform("X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 62\nC, E, G, C | E G c e |\n").stereo;
+  for (const size_t side : {0, 1}) {
+    double sum = 0;
+    double squares = 0;
+    for (size_t index = side; index < stereo.size(); index += 2) {
+      sum += stereo[index];
+      squares += stereo[index] * stereo[index];
+    }
+    EXPECT_LT(std::abs(sum), 0.01 * std::sqrt(squares * static_cast<double>(stereo.size() / 2))) << side;
+  }
 }
 
 }  // namespace

@@ -31,6 +31,16 @@ TEST(Music, AskingForTheLoadedTrackLeavesItAsItIs) {
   EXPECT_EQ(Audio().MusicSource().volume, 0.25f);
 }
 
+// As the pause menu's retry does: the mission's scene is loaded again, and asks for the track that is playing.
+TEST(Music, ARetriedMissionUndoesAFadeAndKeepsTheVolumeOfItsTrack) {
+  TestGame game({.mission = 1, .quiet = true});
+  ASSERT_EQ(Audio().MusicSource().Clip(), "gamePlayMusic");
+  Audio().SetMusicVolume(0);
+  game.EnterMission(1);
+  EXPECT_TRUE(Audio().MusicSource().IsPlaying());
+  EXPECT_EQ(Audio().MusicSource().volume, kMusicVolume);
+}
+
 TEST(Sounds, LoopsReuseSilentSourcesWithoutStoppingEachOther) {
   TestGame game;
   for (int boost = 0; boost < 50; ++boost) {

@@ -122,6 +122,7 @@ TEST_F(Loading, LargeLettersWithNoTimeLeftStandInAtAnotherSizeUntilTheirOwnAreTh
   for (char32_t letter = U'A'; letter <= U'Z'; ++letter) letters.push_back({Font::kHeading, letter, 128, 40});
   unhurried.BeginFrame();
   std::vector<Atlas::Glyph> whole;
+  whole.reserve(letters.size());
   for (const GlyphKey& key : letters) whole.push_back(unhurried.GlyphOf(key));
 
   int frames = 0;
@@ -162,6 +163,7 @@ TEST_F(Loading, ArtAheadTakesOnlyFreeRoomAndStopsShortOfFillingTheSheet) {
   const std::vector<const PictureData*> crowd = Crowd();
   const PictureData& shown = *crowd.back();
   std::vector<ForeseenPicture> art;
+  art.reserve(crowd.size());
   for (const PictureData* picture : crowd) art.push_back({picture, picture->PixelSize()});
   atlas.RegionOf(shown, shown.PixelSize());
   atlas.Foresee(art);

@@ -20,8 +20,6 @@ class Backdrop : public Graphic {
  public:
   /// Freezes all that lies beneath it when it is next drawn, interface included, in place of any earlier still.
   void Capture(const BlurSettings& settings);
-  /// Blurs the same still anew.
-  void SetBlurSize(float size) { blur.size = size; }
   /// True from the step after `Capture` until `Release`, with or without a window.
   bool HasCapture() const;
   void Release();

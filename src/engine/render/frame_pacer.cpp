@@ -1,5 +1,7 @@
 #include "engine/render/frame_pacer.h"
 
+#include <algorithm>
+
 namespace ww {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "files.h"
@@ -69,6 +70,22 @@ void SoftenPeaks(std::span<float> samples) {
   }
 }
 
+void RemoveOffset(Samples& samples, int channels) {
+  constexpr double kCutoffHertz = 5;
+  constexpr double kTailSeconds = 0.25;
+  const double keep = std::exp(-2 * std::numbers::pi * kCutoffHertz / kSampleRate);
+  samples.resize(samples.size() + channels * FrameCount(kTailSeconds));
+  for (int channel = 0; channel < channels; ++channel) {
+    double lastIn = 0;
+    double lastOut = 0;
+    for (size_t index = channel; index < samples.size(); index += channels) {
+      lastOut = samples[index] - lastIn + keep * lastOut;
+      lastIn = samples[index];
+      samples[index] = static_cast<float>(lastOut);
+    }
+  }
+}
+
 Samples ReadSamples(const std::string& path) {
   const std::string bytes = ReadFile(path);
   Samples samples(bytes.size() / sizeof(float));
@@ -92,6 +109,21 @@ std::string EncodeMonoWav(const Samples& samples) {
   return Encode(samples, 1, {"-t", "wav", "-e", "signed", "-b", "16"});
 }
 
-std::string EncodeStereoOgg(const Samples& samples) { return Encode(samples, 2, {"-t", "ogg", "-C", "4"}); }
+std::string EncodeStereoOgg(Samples samples) {
+  for (;;) {
+    std::string ogg = Encode(samples, 2, {"-t", "ogg", "-C", "4"});
+    const float peak = Peak(DecodeStereoOgg(ogg));
+    if (peak <= kHighestPeak) return ogg;
+    Amplify(samples, 0.99f * kHighestPeak / peak);
+  }
+}
+
+Samples DecodeStereoOgg(const std::string& ogg) {
+  const Workbench bench;
+  const std::string path = bench.PathOf("in.ogg");
+  WriteFile(path, ogg);
+  RunSox(bench, {{path}, BareFloats(bench.PathOf("out"), 2)});
+  return ReadSamples(bench.PathOf("out"));
+}
 
 }  // namespace ww::bake

@@ -54,6 +54,7 @@ Samples Synthesize(const Workbench& bench, const std::string& midi) {
   bench.Run(command);
   Samples samples = ReadSamples(output);
   if (Peak(samples) == 0) throw SourceError("makes no sound");
+  RemoveOffset(samples, kStereo);
   return samples;
 }
 
