@@ -1,6 +1,7 @@
 #include "bosses/boss_entry.h"
 
 #include "core/mission/game_manager.h"
+#include "engine/render/foresight.h"
 
 namespace ww {
 namespace {
@@ -70,6 +71,12 @@ Object& BossEntry::CreateLabel() {
 Object& BossEntry::CreateHeartExplosion() { return NewObject("HeartExplosion").Add<Skeleton>("heart_entry").object; }
 
 Object& BossEntry::CreateWaterEntry() { return NewObject("WaterEntry").Add<Skeleton>("water_entry").object; }
+
+void BossEntry::Foresee(Style style) {
+  ForeseeRig("boss_entry");
+  if (style == Style::kHearts) ForeseeRig("heart_entry");
+  if (style == Style::kSplash) ForeseeRig("water_entry");
+}
 
 void BossEntry::Show(ObjectRef boss, const Look& look) {
   object.SetParent(boss);

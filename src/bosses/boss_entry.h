@@ -28,6 +28,8 @@ class BossEntry : public Component {
   static Object& CreateLabel();
   static Object& CreateHeartExplosion();
   static Object& CreateWaterEntry();
+  /// Names the rigs of an entry of that style while a mission loads (`ForeseeRig`).
+  static void Foresee(Style style);
 
   /// From now on it moves with the boss.
   void Show(ObjectRef boss, const Look& look);

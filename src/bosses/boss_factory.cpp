@@ -1,5 +1,6 @@
 #include "bosses/boss_factory.h"
 
+#include <array>
 #include <optional>
 
 #include "bosses/boss_entry.h"
@@ -13,6 +14,7 @@
 #include "core/observer.h"
 #include "enemies/enemy.h"
 #include "enemies/steering.h"
+#include "engine/render/foresight.h"
 #include "mission_ui/dialogue/dialogue_popup.h"
 #include "mission_ui/hud/boss_hud.h"
 
@@ -102,6 +104,10 @@ struct BossFactory::Staging {
   float musicVolume = kMusicVolume;
   float easyFactor = Enemy::kEasyFactor;
   std::string_view hudSkin = {};
+  /// The kinds of enemy that it calls to its aid, and the rigs of what it makes in the fight, which a sample of it
+  /// does not read.
+  std::array<std::string_view, 3> minions = {};
+  std::array<std::string_view, 2> rigs = {};
 };
 
 const BossFactory::Staging BossFactory::kStagings[] = {
@@ -150,7 +156,9 @@ const BossFactory::Staging BossFactory::kStagings[] = {
      .slowAfter = 1.5f,
      .dialogueAfter = 2.35f,
      .banner = {.nameKey = "res/Enemy/mafiaBoss", .scale = 0.65f, .delay = 1.45f},
-     .hudSkin = "Tomas"},
+     .hudSkin = "Tomas",
+     .minions = {"TOMASMINION"},
+     .rigs = {"tomas_marker"}},
     {.event = kCuteusShip,
      .key = "CUTEUSMAXIMUS",
      .camera = {.zoomSeconds = 0.5f, .onBoss = 600_pt, .inPlay = 1000_pt},
@@ -166,20 +174,26 @@ const BossFactory::Staging BossFactory::kStagings[] = {
      .dialogueAfter = 1,
      .banner =
          {.nameKey = "res/Enemy/tripodBoss", .scale = 2, .offset = {0, -300_pt}, .fontMultiplier = 2, .delay = 0.05f},
-     .hudSkin = "ZadavaRez"},
+     .hudSkin = "ZadavaRez",
+     .minions = {"LITTLESPIDERS", "BOUNDARYSPIDERS"}},
     {.event = kSentinel,
      .key = "SENTINEL",
      .camera = {.zoomSeconds = 0.5f, .onBoss = 700_pt, .inPlay = 300_pt, .furthest = 1000_pt},
      .banner = {.nameKey = "res/Enemy/sentinel", .scale = 1.3f, .offset = {0, 0.8f}, .fontMultiplier = 1.2f},
-     .hudSkin = "Sentinel"},
+     .hudSkin = "Sentinel",
+     .minions = {"BUGBOT"}},
     {.event = kDragons,
      .key = "DRAGONMANAGER",
      .camera =
-         {.zoomSeconds = 1.1f, .onBoss = 800_pt, .inPlay = 800_pt, .furthest = 1200_pt, .keepsBossOnScreen = false}},
+         {.zoomSeconds = 1.1f, .onBoss = 800_pt, .inPlay = 800_pt, .furthest = 1200_pt, .keepsBossOnScreen = false},
+     .minions = {"LITTLESPIDERS", "BOUNDARYSPIDERS"},
+     .rigs = {"dragon_blast", "river_flame"}},
     {.event = kBots,
      .key = "BOTCONTROLLER",
      .camera = {.zoomSeconds = 0.35f, .onBoss = 600_pt, .inPlay = 800_pt, .keepsBossOnScreen = false},
-     .slowFor = 0.35f},
+     .slowFor = 0.35f,
+     .minions = {"BUGBOT", "LITTLESPIDERS", "BOUNDARYSPIDERS"},
+     .rigs = {"swarm_formation", "swarm_bot"}},
     {.event = kRovoZara,
      .key = "OKTO",
      .camera = {.zoomSeconds = 0.6f, .onBoss = 800_pt, .inPlay = 500_pt},
@@ -187,7 +201,8 @@ const BossFactory::Staging BossFactory::kStagings[] = {
      .dialogueAfter = 0.8f,
      .banner = {.nameKey = "res/Enemy/Okto-puss", .offset = {0, 2.5f}, .fontMultiplier = 2},
      .musicVolume = 0.15f,
-     .hudSkin = "Okto-Puss"},
+     .hudSkin = "Okto-Puss",
+     .rigs = {"jelly_fish"}},
 };
 
 const BossFactory::Staging* BossFactory::FindStaging(int event) {
@@ -195,14 +210,30 @@ const BossFactory::Staging* BossFactory::FindStaging(int event) {
   return found == std::end(kStagings) ? nullptr : found;
 }
 
-Object* BossFactory::BuildSample(int event) {
+std::vector<Object*> BossFactory::BuildSamples(int event) {
   const Staging* staging = FindStaging(event);
-  if (!staging) return nullptr;
+  if (!staging) return {};
+  BossEntry::Foresee(BannerStyle(event));
+  BossHud::Foresee(event);
+  for (const std::string_view rig : staging->rigs) {
+    if (!rig.empty()) ForeseeRig(rig);
+  }
+  std::vector<Object*> samples;
+  const auto add = [&samples](Enemy* enemy) {
+    if (enemy) samples.push_back(&enemy->object);
+  };
+  for (const std::string_view kind : staging->minions) {
+    if (!kind.empty()) add(Director().SpawnEnemy(kind, {}, /*dontInitialize=*/true));
+  }
   // The bots' director makes its portal only as the fight begins; the dragons' director is made with them.
-  if (staging->event == kBots) return &Portal::Create().object;
-  if (staging->event == kDragons) return Director().InstantiateTemplate(staging->key);
-  Enemy* boss = Director().SpawnEnemy(staging->key, {}, /*dontInitialize=*/true);
-  return boss ? &boss->object : nullptr;
+  if (staging->event == kBots) {
+    samples.push_back(&Portal::Create().object);
+  } else if (staging->event == kDragons) {
+    if (Object* director = Director().InstantiateTemplate(staging->key)) samples.push_back(director);
+  } else {
+    add(Director().SpawnEnemy(staging->key, {}, /*dontInitialize=*/true));
+  }
+  return samples;
 }
 
 BossFactory& BossFactory::Create() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -13,9 +14,10 @@ class BossFactory : public Component {
  public:
   /// Stages the boss of the save record's `currentEvent` at once.
   static BossFactory& Create();
-  /// That event's boss, or what its director will build it from, as built and never started: for its art to be known
-  /// before it comes. Null if there is none.
-  static Object* BuildSample(int event);
+  /// That event's boss, or what its director will build it from, and the enemies it calls to its aid, as built and
+  /// never started: for their art to be known before they come. Empty if there is no boss. It also names the rigs of
+  /// the boss's entry and bar and of what it makes in the fight (`ForeseeRig`).
+  static std::vector<Object*> BuildSamples(int event);
   /// A health bar for that boss, which shows itself when play begins.
   static void CreateBossHud(Enemy& boss, std::string_view skin);
 

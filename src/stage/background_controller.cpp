@@ -4,6 +4,7 @@
 #include "core/extention_methods.h"
 #include "core/mission/game_manager.h"
 #include "core/observer.h"
+#include "engine/render/foresight.h"
 #include "player/player_controller.h"
 #include "stage/cosmetic.h"
 #include "stage/scenery/kat_star.h"
@@ -52,6 +53,8 @@ BackgroundController& BackgroundController::Create(Camera& camera) {
 
 void BackgroundController::Init(int backgroundNumber) {
   SetVariables(backgroundNumber);
+  // A storm, with its lightning, may break in any mission.
+  ForeseeRig("lightning");
   CreatePropsExtras();
   CreateBg();
   CreateWaterTop();

@@ -2,6 +2,7 @@
 
 #include "app/build_info.h"
 #include "engine/assets/asset_library.h"
+#include "engine/render/foresight.h"
 #include "support/test_world.h"
 
 namespace ww {
@@ -208,7 +209,7 @@ TEST_F(SkeletonTest, UnmetNeedsAreNamed) {
               ElementsAre("bone \"hook\"", "event \"half\" in animation \"slide\""));
 }
 
-TEST(RigStoreTest, AChangeOfSceneLetsGoOfRigsReadAheadThatNothingHoldsAndTheNewSceneDidNotAskFor) {
+TEST(RigStoreTest, AChangeOfSceneLetsGoOfRigsThatNothingHoldsAndTheNewSceneDidNotName) {
   SetLogLevel(LogLevel::kSilent);
   Skeleton* built = nullptr;
   Skeleton* kept = nullptr;
@@ -225,7 +226,8 @@ TEST(RigStoreTest, AChangeOfSceneLetsGoOfRigsReadAheadThatNothingHoldsAndTheNewS
                .scenes = {{"crane", build},
                           // Asked for as it loads, and gone before it is first drawn: art read ahead.
                           {"sample", [] { NewObject("Sample").Add<Skeleton>("crane").object.Destroy(); }},
-                          {"empty", [] {}}}},
+                          {"empty", [] {}},
+                          {"named", [] { ForeseeRig("crane"); }}}},
               store};
   AssetLibrary& library = AssetLibrary::Current();
 
@@ -238,12 +240,22 @@ TEST(RigStoreTest, AChangeOfSceneLetsGoOfRigsReadAheadThatNothingHoldsAndTheNewS
   world.EnterScene(2);
   EXPECT_TRUE(firstCrane.expired());
   EXPECT_EQ(library.FindRig("chain").get(), chain) << "a rig in use is kept, not read again";
+  EXPECT_THAT(library.ReadInPlay(), IsEmpty());
 
+  ForeseeRig("short_clip");
+  EXPECT_THAT(library.ReadInPlay(), IsEmpty()) << "naming a rig in mid-play reads nothing";
   NewObject("Met").Add<Skeleton>("short_clip").object.Destroy();
   world.Step();
   const std::weak_ptr<const Rig> met = library.FindRig("short_clip");
+  EXPECT_THAT(library.ReadInPlay(), ElementsAre("short_clip"));
   world.EnterScene(2);
-  EXPECT_FALSE(met.expired()) << "what was first read in mid-play would be read in mid-play again";
+  EXPECT_TRUE(met.expired()) << "what was first read in mid-play goes too";
+
+  world.EnterScene(3);
+  world.Step();
+  NewObject("Named").Add<Skeleton>("crane").object.Destroy();
+  world.Step();
+  EXPECT_THAT(library.ReadInPlay(), ElementsAre("short_clip")) << "named as the scene loaded, it was read then";
 
   world.EnterScene(0);
   built->Play("lift", kOnce);

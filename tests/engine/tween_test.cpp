@@ -89,5 +89,30 @@ TEST_F(Tweening, KillingByTargetSparesSequencesAndOnlyUnscaledOnesRunInAPause) {
   EXPECT_TRUE(steps.empty());
 }
 
+TEST(TweenPool, AChangeOfSceneGivesBackIdleTimelinesAndSparesThoseStillPlaying) {
+  TestWorld game({{"empty", [] {}}});
+  int halves = 0;
+  int seconds = 0;
+  int later = 0;
+  const TweenId lasting;
+  std::vector<Sequence> stale;
+  const auto brief = [&] {
+    for (int made = 0; made < 40; ++made) stale.push_back(After(NewObject("Brief"), 5, [] { FAIL(); }));
+  };
+  brief();
+  After(lasting, 0.5f, [&] { ++halves; });
+  brief();
+  // The pool's last timeline.
+  Every(lasting, 1, 1, [&] { ++seconds; });
+
+  game.world.EnterScene(0);
+  EXPECT_TRUE(std::ranges::none_of(stale, &Sequence::IsPlaying));
+  for (int made = 0; made < 100; ++made) After(NewObject("Later"), 0.1f, [&] { ++later; });
+  game.Wait(2.05f);
+  EXPECT_EQ(halves, 1);
+  EXPECT_EQ(seconds, 2);
+  EXPECT_EQ(later, 100);
+}
+
 }  // namespace
 }  // namespace ww

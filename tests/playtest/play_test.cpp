@@ -57,14 +57,21 @@ TEST(Playtest, FixedSticksAreWorkedOnATallScreen) {
   }
 }
 
-TEST(Playtest, TheWholeCampaignIsWon) { ExpectResult("won", "campaign"); }
+/// And every scene named, as it loaded, each rig that it went on to read.
+void ExpectForeseenWin(const std::string& arguments) {
+  const Outcome outcome = Playtest(arguments);
+  EXPECT_TRUE(outcome.succeeded && outcome.result == "won") << arguments << '\n' << outcome.output;
+  EXPECT_THAT(outcome.rigsReadInPlay, testing::IsEmpty()) << arguments;
+}
+
+TEST(Playtest, TheWholeCampaignIsWon) { ExpectForeseenWin("campaign"); }
 
 TEST(Playtest, APlaneLeftAloneWinsNothing) {
   EXPECT_THAT(Playtest("mission 1 --idle").result, testing::AnyOf("lost", "stuck"));
   EXPECT_EQ(Playtest("mission 2 --idle").result, "lost");
 }
 
-TEST(Playtest, TenWavesAreSurvived) { ExpectResult("won", "survival --waves 10"); }
+TEST(Playtest, TenWavesAreSurvived) { ExpectForeseenWin("survival --waves 10"); }
 
 TEST(Playtest, RandomInputBreaksNothing) {
   ExpectResult("ok", "monkey --minutes 5");

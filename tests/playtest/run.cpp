@@ -24,6 +24,7 @@ Outcome Playtest(const std::string& arguments) {
     const auto report = nlohmann::json::parse(line);
     outcome.result = report.value("result", "");
     outcome.digest = report.value("digest", "");
+    outcome.rigsReadInPlay = report.value("rigs_read_in_play", std::vector<std::string>());
   }
   return outcome;
 }

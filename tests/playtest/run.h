@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ww {
 
@@ -13,6 +14,8 @@ struct Outcome {
   // From the closing line.
   std::string result;
   std::string digest;
+  /// Rigs that the scenes read in mid-play without having named them as they loaded.
+  std::vector<std::string> rigsReadInPlay;
 };
 
 /// `arguments` are read by the shell.

@@ -13,6 +13,7 @@
 #include "core/mission/mission_manager.h"
 #include "driving/shortcuts.h"
 #include "enemies/enemy.h"
+#include "engine/assets/asset_library.h"
 #include "engine/platform/screenshot.h"
 #include "player/player_controller.h"
 
@@ -180,6 +181,7 @@ int Session::Report(Result result) const {
     report["step_us_mean"] = Rounded(stepMicroseconds.Mean());
     report["step_us_p99"] = Rounded(stepMicroseconds.Percentile99());
     report["digest"] = Format("{:016x}", Digest());
+    report["rigs_read_in_play"] = AssetLibrary::Current().ReadInPlay();
   }
   if (!drawMilliseconds.IsEmpty()) {
     report["draw_ms_mean"] = Rounded(drawMilliseconds.Mean());

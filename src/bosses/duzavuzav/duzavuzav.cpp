@@ -12,6 +12,7 @@
 #include "enemies/end_of_frame.h"
 #include "enemies/health_bar.h"
 #include "enemies/steering.h"
+#include "engine/render/foresight.h"
 #include "player/player_controller.h"
 #include "player/player_ping.h"
 
@@ -58,6 +59,10 @@ Duzavuzav& Duzavuzav::Create() {
   Duzavuzav& boss = NewObject("Duzavuzav").Add<Duzavuzav>();
   boss.BuildBody({.rig = "duzavuzav", .scale = kBodyScale, .healthBarAt = Vec2{0, -2.3f}, .healthBarScale = 2});
   boss.duzavuzavShield = &DuzavuzavShield::Create(boss);
+  BossEntry::Foresee(BossEntry::Style::kBurst);
+  // Its spells.
+  ForeseeRig("duzavuzav_streak");
+  ForeseeRig("duzavuzav_mine");
   boss.spells = &NewObject("Spells", boss);
   for (ThunderAttack*& bolt : boss.thunderAttack) bolt = &ThunderAttack::Create(boss);
   return boss;

@@ -9,15 +9,19 @@
 #include "core/mission/game_manager.h"
 #include "core/mission/game_shared_data.h"
 #include "core/mission/mission_manager.h"
+#include "core/pickups/heart.h"
 #include "enemies/enemy_factory.h"
 #include "enemies/flyers/bug_bot.h"
 #include "enemies/queue_kinds.h"
 #include "engine/render/foresight.h"
+#include "mission_ui/dialogue/dialogue_popup.h"
+#include "mission_ui/ending/side_kick_unlock_manager.h"
 #include "mission_ui/hud/player_hud.h"
 #include "mission_ui/menus/pause_menu.h"
 #include "mission_ui/tutorial/controls_tutorial_manager.h"
 #include "player/input/input_controller.h"
 #include "player/player_controller.h"
+#include "player/powerups/player_power_up.h"
 #include "player/sidekicks/sidekick.h"
 #include "stage/background_controller.h"
 #include "stage/camera_movement.h"
@@ -89,7 +93,7 @@ Enemy* GameManager::SpawnEnemy(std::string_view enemyType, std::optional<Vec2> p
 }
 
 void GameManager::ForeseeArt() {
-  // One of each, as built and never started, shows what its kind will draw.
+  // One of each, as built and never started, shows what its kind will draw and names the rigs it will read.
   const auto sample = [](Object* made) {
     if (!made) return;
     made->SetActive(false);
@@ -97,15 +101,29 @@ void GameManager::ForeseeArt() {
     made->Destroy();
   };
   if (IsFirstFlight() || missionManager->missionType == MissionType::Boss) {
-    sample(BossFactory::BuildSample(Save().currentEvent));
+    for (Object* made : BossFactory::BuildSamples(Save().currentEvent)) sample(made);
+    // Only a boss, and the first flight, have anything to say.
+    DialoguePopup::Foresee();
   }
   std::set<std::string, std::less<>> kinds;
   GatherEnemies(Design().GetEnemyQueue(CurrentMissionKey()), kinds);
+  const MissionManager::Placed objectives = missionManager->ObjectiveKinds();
+  kinds.insert(objectives.enemies.begin(), objectives.enemies.end());
+  if (configuration.ENEMIES && missionManager->GetFillerEnemy() != 0 && !IsFirstFlight()) kinds.insert("BUGBOT");
+  if (IsFirstFlight()) kinds.insert(ControlsTutorialManager::kEnemies.begin(), ControlsTutorialManager::kEnemies.end());
   kinds.erase("");
   for (const std::string& kind : kinds) {
     if (Enemy* enemy = SpawnEnemy(kind, {}, /*dontInitialize=*/true)) sample(&enemy->object);
   }
-  if (missionManager->GetSpawnPowerUp() != 0 && !IsArenaGame()) sample(InstantiateTemplate("Powerup"));
+  for (const std::string_view name : objectives.templates) sample(InstantiateTemplate(name));
+  if (missionManager->GetSpawnPowerUp() != 0 && !IsArenaGame()) {
+    sample(InstantiateTemplate("Powerup"));
+    for (const SidekickType type : PlayerPowerUp::Sidekicks()) {
+      if (Sidekick* sidekick = SpawnSidekick(type)) sample(&sidekick->object);
+    }
+  }
+  if (IsSurvivalGame()) sample(&Heart::Create().object);
+  SideKickUnlockManager::Foresee();
   ForeseeDrawing(Pools().object);
 }
 

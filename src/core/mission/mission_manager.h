@@ -23,6 +23,12 @@ class MissionManager : public Component {
   void Init() { StartNewMission(); }
   /// Places the objectives of a type, in training games only, and gives those that are enemies.
   Objectives PickMission(EnemyFactory& eFactory, MissionType type);
+  /// What `PickMission` will place, by the names of enemy kinds and of templates, for samples made as a mission loads.
+  struct Placed {
+    std::vector<std::string_view> enemies;
+    std::vector<std::string_view> templates;
+  };
+  Placed ObjectiveKinds() const;
 
   // Reaching exactly `totalPointsRequired` wins.
   void AddPoint() { SetPoint(totalPoints + 1); }

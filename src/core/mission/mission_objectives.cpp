@@ -110,7 +110,57 @@ LocationEvent& PlaceAmbush(float leftWall, float rightWall, Callback onArrival) 
   return trigger;
 }
 
+void AddObjectiveKinds(MissionType type, const PList* stages, MissionManager::Placed& placed) {
+  const auto enemies = [&](auto... kinds) { (placed.enemies.push_back(kinds), ...); };
+  const auto siege = [&](std::string_view attacker) {
+    enemies(attacker);
+    placed.templates.push_back("TESLA");
+  };
+  switch (type) {
+    case MissionType::EnemyBuilding: placed.templates.push_back("ControlTower"); break;
+    case MissionType::ElectricTower:
+    case MissionType::ElectricTower2: enemies("ELECTRICTOWER"); break;
+    case MissionType::StoneTower:
+    case MissionType::StoneTower2: enemies("STONETOWER"); break;
+    case MissionType::SaveBuilding: siege("FATCAT"); break;
+    case MissionType::SaveBuildingFromBalloon: siege("BALLOON"); break;
+    case MissionType::SaveSideKick: enemies("CAGEDSIDEKICK"); break;
+    case MissionType::EnemyBase: enemies("ENEMYBASE"); break;
+    case MissionType::EnemyLaserBase: enemies("LASERBASE"); break;
+    case MissionType::KillBalloons: enemies("BALLOONENEMY"); break;
+    case MissionType::LaserTower: enemies("LASERTOWER"); break;
+    case MissionType::BulletTower: enemies("BULLETTOWER"); break;
+    case MissionType::Survive: enemies("TURRET", "LASERBOUNDRY"); break;
+    case MissionType::SaveZapper:
+      enemies("FLYINGTURRETS", "LASERBOUNDRY");
+      placed.templates.push_back("CAGEDZAPPER");
+      break;
+    case MissionType::Civilian: enemies("CIVILIAN"); break;
+    case MissionType::Stages:
+      if (!stages) break;
+      for (const PListEntry& entry : *stages) {
+        if (const PList* stage = stages->FindDict(entry.key)) {
+          AddObjectiveKinds(ReadMissionType(*stage, "Mission"), nullptr, placed);
+        }
+      }
+      break;
+    case MissionType::Kill:
+    case MissionType::KillShips:
+    case MissionType::Multiplier:
+    case MissionType::Boss:
+    case MissionType::Volcano: break;
+  }
+}
+
 }  // namespace
+
+MissionManager::Placed MissionManager::ObjectiveKinds() const {
+  Placed placed;
+  if (IsTrainingGame()) {
+    AddObjectiveKinds(missionType, Design().GetEnemyQueue(CurrentMissionKey()).FindDict("StageInfo"), placed);
+  }
+  return placed;
+}
 
 MissionManager::Objectives MissionManager::PickMission(EnemyFactory& eFactory, MissionType type) {
   queue = &eFactory;

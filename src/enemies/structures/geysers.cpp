@@ -4,6 +4,7 @@
 #include "core/mission/game_shared_data.h"
 #include "enemies/attacks/enemy_fire.h"
 #include "enemies/steering.h"
+#include "engine/render/foresight.h"
 #include "player/player_controller.h"
 
 namespace ww {
@@ -74,6 +75,11 @@ void SuperGeyser::LaunchColumn() {
   column->object.SetScale({0.5f, 2});
   ScaleTo(column, 1, 2).Ease(kOutElastic).Play(column->tweenId);
   RotateBy(column, 360, 5).Play(column->tweenId);
+}
+
+void ElectricGeyser::Foresee() {
+  ForeseeRig("electric_geyser");
+  ForeseeRig("geyser_orb");
 }
 
 ElectricGeyser& ElectricGeyser::Create(ObjectRef tower, float x, std::string_view skin) {

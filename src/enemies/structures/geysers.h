@@ -25,6 +25,8 @@ class ElectricGeyser : public MissionTarget {
  public:
   /// `x` is from its tower's.
   static ElectricGeyser& Create(ObjectRef tower, float x, std::string_view skin);
+  /// Names its rigs while a mission loads (`ForeseeRig`), for a tower that raises geysers later.
+  static void Foresee();
 
   bool TakeHit(float /*damage*/) override { return false; }
 

@@ -39,6 +39,7 @@ StoneTower& StoneTower::Create() {
   auto& tower = NewObject("StoneTower").Add<StoneTower>();
   tower.BuildTower("stone_tower", 7);
   for (ThunderAttack*& thunder : tower.thunderAttack) thunder = &ThunderAttack::Create(tower);
+  ElectricGeyser::Foresee();
   return tower;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/baked_archive.h"
 #include "engine/base/log.h"
+#include "engine/scene/services.h"
 #include "engine/scene/world.h"
 
 namespace ww {
@@ -71,9 +72,17 @@ AssetLibrary& AssetLibrary::Current() {
 
 RigHold AssetLibrary::FindRig(std::string_view name) {
   auto entry = rigs.find(name);
-  if (entry == rigs.end()) entry = rigs.emplace(name, RigEntry{LoadRig(name), scene, isChangingScene}).first;
+  if (entry == rigs.end()) {
+    entry = rigs.emplace(name, RigEntry{LoadRig(name), scene}).first;
+    const bool isInPlay = scene > 0 && !isChangingScene && ActiveScene() >= 0;
+    if (isInPlay && std::ranges::find(readInPlay, name) == readInPlay.end()) readInPlay.emplace_back(name);
+  }
   entry->second.askedInScene = scene;
   return entry->second.rig;
+}
+
+void AssetLibrary::Foresee(std::string_view name) {
+  if (isChangingScene) FindRig(name);
 }
 
 const AssetLibrary::Sheet* AssetLibrary::FindSheet(std::string_view name) {
@@ -94,8 +103,8 @@ void AssetLibrary::ChangeScene(const std::function<void()>& build) {
   isChangingScene = false;
   // What is known to be absent stays known, so that asking again never goes to the disk.
   std::erase_if(rigs, [&](const auto& entry) {
-    const auto& [rig, askedInScene, isReadAhead] = entry.second;
-    return rig && isReadAhead && rig.use_count() == 1 && askedInScene != scene;
+    const auto& [rig, askedInScene] = entry.second;
+    return rig && rig.use_count() == 1 && askedInScene != scene;
   });
 }
 

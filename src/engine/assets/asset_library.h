@@ -26,15 +26,21 @@ class AssetLibrary {
 
   /// Holding it keeps it, and all pointers into it, whole.
   RigHold FindRig(std::string_view name);
+  /// While a scene loads, reads the rig `name` if it is not read yet, so that the scene keeps it and need not read it
+  /// in mid-play; at other times it does nothing.
+  void Foresee(std::string_view name);
   const Sheet* FindSheet(std::string_view name);
   /// By its full name, "sheet/group".
   const PictureData* FindPicture(std::string_view name);
 
-  /// Builds a scene with `build`, and then lets go of each rig that nothing holds, that a scene read as it loaded, and
-  /// that this one did not ask for as it loaded. So a rig that a scene names ahead is read with each scene that needs
-  /// it, and rigs do not pile up scene after scene. One first read while a scene was running is kept: nothing names it
-  /// ahead, and a fight would read it again in mid-play.
+  /// Builds a scene with `build`, and then lets go of each rig that nothing holds and that this scene did not ask for
+  /// as it loaded. So a rig is read with each scene that names it as it loads, and rigs do not pile up scene after
+  /// scene; one that a scene reads in mid-play without having named it is read again in each scene that does so.
   void ChangeScene(const std::function<void()>& build);
+
+  /// The rigs read from disk while a scene was running and not loading, each once, in the order first read: scenes that
+  /// name as they load all that they show leave this empty.
+  const std::vector<std::string>& ReadInPlay() const { return readInPlay; }
 
   /// Sorted.
   std::vector<std::string> RigNames() const;
@@ -48,7 +54,6 @@ class AssetLibrary {
     /// Null if there is no such rig.
     RigHold rig;
     int askedInScene;
-    bool isReadAhead;
   };
 
   RigHold LoadRig(std::string_view name);
@@ -59,6 +64,7 @@ class AssetLibrary {
   /// Each once, however often its rig is read again.
   std::set<std::string, std::less<>> atlasPaths;
   std::map<std::string, RigEntry, std::less<>> rigs;
+  std::vector<std::string> readInPlay;
   int scene = 0;
   bool isChangingScene = false;
   ByName<Sheet> sheets;

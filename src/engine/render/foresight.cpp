@@ -1,5 +1,6 @@
 #include "engine/render/foresight.h"
 
+#include "engine/assets/asset_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/object.h"
@@ -33,5 +34,7 @@ void ForeseeDrawing(const Object& object) {
   const Camera* camera = top->Get<Canvas>() ? nullptr : Camera::Main();
   if (top->Get<Canvas>() || camera) ForeseeTree(object, camera, World::Current().foreseenArt);
 }
+
+void ForeseeRig(std::string_view name) { AssetLibrary::Current().Foresee(name); }
 
 }  // namespace ww

@@ -84,6 +84,7 @@ void World::EnterScene(int index) {
 
   graph->Clear(SceneGraph::Spare::kPersistent);
   sceneOwner.Kill();
+  tweens->ShrinkToLive();
   foreseenArt = {};
   store.Commit();
 

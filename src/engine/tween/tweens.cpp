@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -189,6 +190,21 @@ void Tweens::KillPlayedOn(Lifeline target) {
   for (const Live& entry : live) {
     if (entry.timeline->soleTarget == target) entry.timeline->serial = 0;
   }
+}
+
+void Tweens::ShrinkToLive() {
+  Recycle();
+  std::uint32_t kept = 0;
+  for (const Live& entry : live) kept = std::max(kept, entry.slot + 1);
+  pool.resize(kept);
+  std::erase_if(free, [kept](std::uint32_t slot) { return slot >= kept; });
+  for (const std::uint32_t slot : free) {
+    pool[slot].steps.clear();
+    pool[slot].steps.shrink_to_fit();
+  }
+  pool.shrink_to_fit();
+  free.shrink_to_fit();
+  live.shrink_to_fit();
 }
 
 void Tweens::KillAll() {

@@ -71,6 +71,9 @@ class Tweens {
   void Update(float scaledSeconds);
   void KillPlayedOn(Lifeline target);
   void KillAll();
+  /// Gives back the timelines beyond the last that still plays, and the steps' storage of those left idle, which the
+  /// busiest scene so far made room for. For a change of scene, once the scene before is gone.
+  void ShrinkToLive();
 
  private:
   static void Advance(Timeline& timeline, float seconds);

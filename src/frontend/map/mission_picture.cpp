@@ -2,6 +2,7 @@
 
 #include "core/data/game_data.h"
 #include "core/mission/mission_type.h"
+#include "engine/render/foresight.h"
 #include "mission_ui/dialogue/portraits.h"
 #include "stage/scenery/background_collection.h"
 
@@ -146,6 +147,17 @@ MissionPicture& MissionPicture::Create(ObjectRef parent) {
       Box("Frame").Stretch({-kFrameWidth, -kFrameWidth}).Image("picture_frame/frame"),
   });
   return picture;
+}
+
+void MissionPicture::Foresee(int missionNumber) {
+  const PList& record = Design().GetMissions(missionNumber);
+  ForeseeRig(kPip.rig);
+  ForeseeRig("ornament");
+  if (ReadMissionType(record) == MissionType::Boss) {
+    ForeseeRig(portraits::OfEvent(record.Int("Boss Number")));
+  } else {
+    for (const Actor& actor : CastOf(ReadMissionType(record))) ForeseeRig(actor.rig);
+  }
 }
 
 void MissionPicture::Show(int missionNumber) {

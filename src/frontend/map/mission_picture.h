@@ -10,6 +10,8 @@ class MissionPicture : public Component {
   static constexpr Vec2 kSize{700, 240};
 
   static MissionPicture& Create(ObjectRef parent);
+  /// Names the rigs of that mission's picture while the map loads (`ForeseeRig`), for a panel opened later.
+  static void Foresee(int missionNumber);
 
   void Show(int missionNumber);
 

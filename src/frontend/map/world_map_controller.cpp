@@ -10,6 +10,7 @@
 #include "frontend/map/map_menu_mobile_controller.h"
 #include "frontend/map/map_trail_controller.h"
 #include "frontend/map/mission_button_controller.h"
+#include "frontend/map/mission_picture.h"
 #include "frontend/map/side_menu_map_mobile_controller.h"
 #include "frontend/map/swipe_scroller_world_space.h"
 #include "frontend/map/world_map_nav_controller.h"
@@ -151,6 +152,7 @@ void WorldMapController::CreateButtons() {
   for (int mission = 1; mission <= TotalMissions(); ++mission) {
     const bool isBoss = Design().GetMissions(mission).Text("Type") == "Boss";
     const bool isOpen = mission <= Save().missionsCompleted + 1;
+    if (isOpen) MissionPicture::Foresee(mission);
     const bool isOnIsland = mission > kMainIslandMissions;
     auto& flag =
         MissionButtonController::Create(isOnIsland ? islandSkeleton->object : mapTrail->object, mission, isBoss);

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/mission/game_manager.h"
 #include "core/observer.h"
+#include "engine/render/foresight.h"
 #include "mission_ui/dialogue/dialogue.h"
 #include "mission_ui/dialogue/portraits.h"
 #include "mission_ui/mission_rules.h"
@@ -42,6 +43,18 @@ constexpr Friend kFriends[] = {
 };
 
 const PList& Dialogues() { return Design().GetTextData("Dialogues"); }
+
+const Friend* FindFriend(std::string_view speaker) {
+  const Friend* ally = std::ranges::find(kFriends, speaker, &Friend::key);
+  return ally == std::end(kFriends) ? nullptr : ally;
+}
+
+bool IsImpostor(const Friend* ally) { return !ally && Save().currentEvent == kImpostorEvent; }
+
+std::string_view PortraitOf(const Friend* ally) {
+  if (ally) return ally->rig;
+  return IsImpostor(ally) ? portraits::kMerlin : portraits::OfEvent(Save().currentEvent);
+}
 
 }  // namespace
 
@@ -81,6 +94,19 @@ DialoguePopup& DialoguePopup::CreateForSurvival() {
   popup._dialogueArray.push_back({.text = MenuText("InGameMessage", "Mission18"), .Path = std::string(kMerlinKey)});
   popup.StartPreBattleDialogue();
   return popup;
+}
+
+void DialoguePopup::Foresee() {
+  const PList* event = Dialogues().FindDict(Numbered("Event", Save().currentEvent));
+  if (!event) return;
+  for (const PListEntry& section : *event) {
+    const PList* lines = event->FindDict(section.key);
+    if (!lines) continue;
+    for (const PListEntry& entry : *lines) {
+      const PList* line = lines->FindDict(entry.key);
+      if (line && line->Has("Path")) ForeseeRig(PortraitOf(FindFriend(line->FindText("Path"))));
+    }
+  }
 }
 
 void DialoguePopup::StartPreBattleDialogue() {
@@ -141,12 +167,11 @@ void DialoguePopup::FinishSection() {
 }
 
 void DialoguePopup::ShowSpeaker(const DialogueInfo& line) {
-  const Friend* ally = std::ranges::find(kFriends, line.Path, &Friend::key);
-  const bool isAlly = ally != std::end(kFriends);
-  const bool isImpostor = !isAlly && Save().currentEvent == kImpostorEvent;
-  const std::string_view opponent = isImpostor ? portraits::kMerlin : portraits::OfEvent(Save().currentEvent);
+  const Friend* ally = FindFriend(line.Path);
+  const bool isAlly = ally != nullptr;
+  const bool isImpostor = IsImpostor(ally);
 
-  portrait->SetRig(isAlly ? ally->rig : opponent);
+  portrait->SetRig(PortraitOf(ally));
   portrait->tint = isImpostor ? kImpostorTint : kWhite;
   const bool isBeaten = !isAlly && battleString == kPostBattle;
   if (!portrait->RigName().empty()) portrait->Play(isBeaten ? "defeatTalk" : "talk", kLoop);

@@ -18,6 +18,8 @@ class DialoguePopup : public Component {
   static DialoguePopup& CreateAsPreBattle();
   /// Shows Merlin's warning in the hold-out mission, at once.
   static DialoguePopup& CreateForSurvival();
+  /// Names the portraits of the current event's conversations while a mission loads (`ForeseeRig`).
+  static void Foresee();
 
   void StartPreBattleDialogue();
   void StartMidBattleDialogue();

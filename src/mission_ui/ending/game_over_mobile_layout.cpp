@@ -1,5 +1,6 @@
 #include "core/data/game_data.h"
 #include "core/globals.h"
+#include "engine/render/foresight.h"
 #include "mission_ui/dialogue/portraits.h"
 #include "mission_ui/ending/game_over_mobile.h"
 #include "mission_ui/ending/side_kick_unlock_manager.h"
@@ -46,6 +47,8 @@ GameOverMobile& GameOverMobile::Create(ObjectRef parent) {
       screen.BuildButtons(),
       Box("Fade").Stretch().Fill(theme::kNight.WithAlpha(0)).As(screen.fadeLayer),
   });
+  // The report is laid out as the mission ends.
+  for (const std::string_view rig : {"reward_coin", "chest", "xp_badge"}) ForeseeRig(rig);
   screen.unlockManager = &UnlockManager::Create(box);
   screen.sideKickUnlockManager = &SideKickUnlockManager::Create(box);
   return screen;

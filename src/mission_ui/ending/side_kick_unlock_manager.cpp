@@ -4,6 +4,7 @@
 #include "core/data/game_data.h"
 #include "core/data/store_keys.h"
 #include "core/mission/mission_manager.h"
+#include "engine/render/foresight.h"
 #include "mission_ui/mission_rules.h"
 #include "mission_ui/widgets/kit.h"
 
@@ -17,6 +18,11 @@ SideKickUnlockManager& SideKickUnlockManager::Create(ObjectRef parent) {
   popUp.Build();
   popUp.description->SetStyle(theme::Display(44, theme::kBrass));
   return popUp;
+}
+
+void SideKickUnlockManager::Foresee() {
+  if (Save().sideKickUnlocked >= Mission().isUnlockSideKick) return;
+  ForeseeRig(Design().GetShop()[keys::kCategory5][Numbered("Gun", Mission().isUnlockSideKick)].Text("ImagePath"));
 }
 
 void SideKickUnlockManager::RecordUnlock() {

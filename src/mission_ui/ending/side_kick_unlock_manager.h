@@ -8,6 +8,8 @@ namespace ww {
 class SideKickUnlockManager : public UnlockCard {
  public:
   static SideKickUnlockManager& Create(ObjectRef parent);
+  /// Names the rig of the sidekick that the mission unlocks while it loads (`ForeseeRig`).
+  static void Foresee();
 
   /// Enters the current mission's sidekick in the save record. If it is new there, the next `Show` announces it.
   void RecordUnlock();

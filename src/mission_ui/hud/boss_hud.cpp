@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/observer.h"
 #include "enemies/enemy.h"
+#include "engine/render/foresight.h"
 #include "mission_ui/dialogue/portraits.h"
 
 namespace ww {
@@ -43,6 +44,11 @@ constexpr BossSkin kSkins[] = {
 };
 
 }  // namespace
+
+void BossHud::Foresee(int event) {
+  ForeseeRig("boss_bar");
+  ForeseeRig(portraits::OfEvent(event));
+}
 
 BossHud& BossHud::Create(ObjectRef canvas) {
   Assembly assembly;

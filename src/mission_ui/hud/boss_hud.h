@@ -13,6 +13,8 @@ class Enemy;
 class BossHud : public Component {
  public:
   static BossHud& Create(ObjectRef canvas);
+  /// Names the rigs of the bar of that event's boss while a mission loads (`ForeseeRig`).
+  static void Foresee(int event);
 
   /// Chooses the trim and the face: "Spiky", "Hollisk" and so on.
   void SetSkin(std::string_view skinName);

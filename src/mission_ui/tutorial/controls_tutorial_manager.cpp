@@ -6,11 +6,13 @@
 #include "core/globals.h"
 #include "core/mission/game_manager.h"
 #include "core/observer.h"
+#include "engine/render/foresight.h"
 #include "mission_ui/tutorial/tutorial_dialogue.h"
 #include "mission_ui/widgets/kit.h"
 #include "player/input/input_controller.h"
 #include "player/input/input_device_change_manager.h"
 #include "player/player_controller.h"
+#include "player/sidekicks/sidekick.h"
 #include "player/weapons/weapon.h"
 
 namespace ww {
@@ -83,6 +85,11 @@ void ControlsTutorialManager::Init() {
   td->HideDialogue();
 
   InputDeviceChangeManager::Instance->OnInputDeviceChanged.Listen(*this, [this](Device) { OnDeviceChange(); });
+  // The sidekicks that the lessons lend, and their arrival.
+  for (const SidekickType type : {SidekickType::ZidEdaru, SidekickType::Strummel, SidekickType::Rockem}) {
+    ForeseeRig(Sidekick::RigOf(type));
+  }
+  ForeseeRig("sidekick_arrival");
   SpawnEvent();
 }
 

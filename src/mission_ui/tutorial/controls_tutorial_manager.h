@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -42,6 +43,9 @@ enum class TutorialState {
 class ControlsTutorialManager : public Component {
  public:
   static ControlsTutorialManager& Create(ObjectRef canvas);
+
+  /// The kinds of enemy that the lessons bring on.
+  static constexpr std::array<std::string_view, 2> kEnemies = {"DRANVIK2", "BALLOONENEMY"};
 
   /// In the first flight only.
   void Init();

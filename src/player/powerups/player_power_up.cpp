@@ -68,6 +68,14 @@ Kind DrawKind() {
 
 PlayerPowerUp::PlayerPowerUp(PlayerController& player) : player(player) {}
 
+std::vector<SidekickType> PlayerPowerUp::Sidekicks() {
+  std::vector<SidekickType> sidekicks;
+  for (const KindRules& rules : kRules) {
+    if (rules.sidekick) sidekicks.push_back(*rules.sidekick);
+  }
+  return sidekicks;
+}
+
 PlayerPowerUp::Kind PlayerPowerUp::Running() { return static_cast<Kind>(Save().PowerUp); }
 
 void PlayerPowerUp::SetRunning(Kind kind) { Save().PowerUp = static_cast<int>(kind); }

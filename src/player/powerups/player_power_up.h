@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/enums.h"
 #include "engine/engine.h"
@@ -41,6 +42,9 @@ class PlayerPowerUp : public Component {
   };
 
   explicit PlayerPowerUp(PlayerController& player);
+
+  /// The sidekicks that a power-up may bring along, owned or not.
+  static std::vector<SidekickType> Sidekicks();
 
   /// Starts a kind drawn at random and gives its name; gives nothing while another runs.
   std::string Collected();

@@ -8,6 +8,7 @@
 #include "core/mission/game_manager.h"
 #include "core/mission/game_shared_data.h"
 #include "core/observer.h"
+#include "engine/render/foresight.h"
 #include "mission_ui/hud/player_hud.h"
 #include "mission_ui/tutorial/controls_tutorial_manager.h"
 #include "player/player_controller.h"
@@ -71,6 +72,7 @@ void SecondaryWeapon::Start() {
   gunLevel = std::max(Saved().GetInt(keys::Item(gunType)), 1);
   ReadDesignData();
 
+  ForeseeSpecial();
   Skeleton& plane = *player.skeletonAnimation;
   FitGun(plane, gunType);
   if (gunType == RearGunType::FlameThrower) flameJet = &FlameJet::Create(plane);
@@ -154,6 +156,14 @@ void SecondaryWeapon::ActivateSpecialAbility() {
   if (IsFirstFlight() && !std::exchange(globals.specialAbilityUsedInTutorial, true)) {
     Director().controlsTutorialManager->ChangeState(TutorialState::Exit_Special_Ability_Mode);
   }
+}
+
+void SecondaryWeapon::ForeseeSpecial() const {
+  // The first flight lends the wings' swarm to the proton canon.
+  const bool swarms = gunType == RearGunType::FlameThrower || IsFirstFlight();
+  if (gunType == RearGunType::ProtonCanon) ForeseeRig("proton_burst");
+  if (gunType != RearGunType::ProtonCanon || swarms) ForeseeRig("special_flash");
+  if (swarms) ForeseeRig("special_wings");
 }
 
 float SecondaryWeapon::StartSpecial() {

@@ -48,6 +48,8 @@ class SecondaryWeapon : public Component {
   bool ShootProton();
   bool ShootBackfire();
   /// Gives the seconds for which the special counts as running, as do the next three.
+  /// Names the rigs of this gun's special while the mission loads.
+  void ForeseeSpecial() const;
   float StartSpecial();
   float StartProtonBurst();
   float StartBackfireStorm();
