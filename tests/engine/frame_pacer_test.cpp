@@ -24,15 +24,16 @@ TEST(FramePacer, DrawsWholeUntilItKnowsWhatPixelsCost) {
   EXPECT_EQ(pacer.Scale(50, 1), 1);
 }
 
-TEST(FramePacer, ShrinksABusyWorldAtOnceToTheLargestSizeOnTimeAndGrowsItBackAStepAFrame) {
+TEST(FramePacer, ShrinksABusyWorldAtOnceToTheLargestSizeOnTimeAndGrowsItBackAStepAFrameWhileThatIsCheaper) {
   FramePacer pacer;
   Teach(pacer, 1, 2);
   EXPECT_EQ(pacer.Scale(4, 0.2f), 1);
   // Before any frame was drawn small, spreading one is taken to cost two screens: 1 + 2 * (20 * share^2 + 0.2 + 2) is
   // within 12 ms for a share of 6/16 and not for 7/16.
   EXPECT_EQ(pacer.Scale(20, 0.2f), Share(6));
-  EXPECT_EQ(pacer.Scale(4, 0.2f), Share(7));
-  EXPECT_EQ(pacer.Scale(4, 0.2f), Share(8));
+  // Then 1 + 2 * (4 * share^2 + 0.2 + 2) is less than the whole frame's 9.4 ms up to a share of 11/16, and from 12/16
+  // the small world would cost more than the whole.
+  for (const int size : {7, 8, 9, 10, 11, FramePacer::kSteps}) EXPECT_EQ(pacer.Scale(4, 0.2f), Share(size));
   // Past what any size can keep on time, the smallest is the quickest.
   EXPECT_EQ(pacer.Scale(200, 0), Share(FramePacer::kLeastSteps));
 }
@@ -69,6 +70,15 @@ TEST(FramePacer, LeavesFramesWholeWhereShrinkingCannotHelp) {
     Teach(pacer, perFrame, perScreen);
     EXPECT_EQ(pacer.Scale(world, interface), 1) << where;
   }
+}
+
+TEST(FramePacer, LearnsNothingFromTheFirstFrame) {
+  FramePacer pacer;
+  pacer.Learn({.screens = 4}, Milliseconds(300));
+  for (int frame = 0; frame < 10; ++frame) pacer.Learn({.screens = 4}, Milliseconds(4));
+  EXPECT_EQ(pacer.Scale(4, 0), 1);
+  // 16 * share^2 + 2 is within 12 ms for a share of 12/16.
+  EXPECT_EQ(pacer.Scale(16, 0), Share(12));
 }
 
 TEST(FramePacer, DoesNotCountTheTimeSpentUnpackingPictures) {

@@ -279,6 +279,30 @@ TEST_F(Drawing, TellsHowManyScreensItFilled) {
   EXPECT_NEAR(DrawOffscreen(world).screens, 1.5f, 0.01f);
 }
 
+TEST_F(Drawing, LeavesOutWhatAnOpaqueLayerOverTheWholeScreenHides) {
+  AddSquare(kRed, 100, {0, 0, 5});
+  Image& cover = Box("Cover").In(canvas).Stretch().Fill(kBlue).Get<Image>();
+  Box("Half").In(canvas).Anchors({0, 0}, {0.5f, 1}).Fill(kGreen);
+  const struct {
+    const char* cover;
+    Blend blend;
+    Vec2 from;
+    float screens;
+  } cases[] = {
+      {"opaque, whole", Blend::kOpaque, {0, 0}, 1.5f},
+      {"blended", Blend::kNormal, {0, 0}, 2.5f},
+      {"opaque, short of the left edge", Blend::kOpaque, {0.01f, 0}, 2.49f},
+  };
+  for (const auto& [name, blend, from, screens] : cases) {
+    cover.blend = blend;
+    cover.object.SetAnchors(from, {1, 1});
+    EXPECT_NEAR(DrawOffscreen(world).screens, screens, 0.01f) << name;
+    const Bitmap frame = Frame();
+    EXPECT_TRUE(Shows(frame, {1000, 360}, kBlue)) << name;
+    EXPECT_TRUE(Shows(frame, {200, 360}, kGreen)) << name;
+  }
+}
+
 // The renderer gives up its blurring at a change of scene, and must make it again for the next scene that blurs.
 TEST(Backdrops, BlurInSceneAfterScene) {
   Object* half = nullptr;

@@ -108,7 +108,8 @@ enum BoneChannel { kX, kY, kRotation, kScaleX, kScaleY, kShearX, kChannelsPerBon
 /// kShown holds the index of an attachment of the rig, or kNone.
 enum SlotChannel { kRed, kGreen, kBlue, kAlpha, kShown, kChannelsPerSlot };
 
-enum class Blend : int { kNormal, kAdd, kScreen };
+/// An opaque slot hides what lies behind it, whatever its picture's alpha.
+enum class Blend : int { kNormal, kAdd, kScreen, kOpaque };
 enum class Growth : int { kRight, kLeft, kUp, kDown, kAround };
 
 struct Bone {

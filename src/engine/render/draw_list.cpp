@@ -53,6 +53,25 @@ bool MayBeSeen(const std::array<Vec3, 4>& corners) {
   return sidesReached == 0b1111;
 }
 
+/// Whether the quad, which is convex, holds all four corners of the screen.
+bool CoversTheScreen(const std::array<DrawList::Vertex, 4>& quad) {
+  std::array<Vec2, 4> points;
+  for (size_t index = 0; index < points.size(); ++index) {
+    const Vec3 position = quad[index].position;
+    if (position.z <= 0) return false;
+    points[index] = position.xy() / position.z;
+  }
+  const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+  const float turning = cross(points[1] - points[0], points[2] - points[0]);
+  return std::ranges::all_of(std::array<Vec2, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, [&](Vec2 corner) {
+    for (size_t index = 0; index < points.size(); ++index) {
+      const Vec2 from = points[index];
+      if (cross(points[(index + 1) % points.size()] - from, corner - from) * turning < 0) return false;
+    }
+    return true;
+  });
+}
+
 /// The share of the screen that a quad covers, near enough: its share of the box round it, times the part of that box
 /// on the screen.
 float ScreenShare(const std::array<DrawList::Vertex, 4>& quad) {
@@ -396,6 +415,14 @@ bool DrawList::IsWorthCutting(std::span<const baked::InkBand> bands, Vec2 texels
 
 void DrawList::Push(const Quad& quad, unsigned texture, bool blended) {
   if (!MayBeSeen({quad[0].position, quad[1].position, quad[2].position, quad[3].position})) return;
+  // Nothing before an opaque quad over the whole screen would be seen, such as the world under an opaque backdrop.
+  if (!blended && CoversTheScreen(quad)) {
+    vertices.clear();
+    batches.clear();
+    worldScreens = 0;
+    interfaceScreens = 0;
+    if (inInterface) firstInterfaceQuad = 0;
+  }
   if (batches.empty() || batches.back().texture != texture || batches.back().blended != blended) {
     batches.push_back({.texture = texture, .blended = blended, .firstQuad = static_cast<int>(vertices.size() / 4)});
   }

@@ -10,7 +10,7 @@ constexpr double kFading = 0.99;
 /// And what spreading a small world costs, over about the last ten frames drawn small.
 constexpr double kSpreadFading = 0.9;
 /// Until about this many frames are known, none is shrunk.
-constexpr double kLeastWeight = 20;
+constexpr double kLeastWeight = 5;
 /// Frames that differ less than this in the screens they fill, as a standard deviation, cannot tell the cost of a
 /// frame from that of its pixels; all of it is then put on the pixels, which errs towards shrinking.
 constexpr double kLeastSpread = 0.5;
@@ -25,24 +25,29 @@ constexpr double kLeastSaving = 0.2;
 }  // namespace
 
 float FramePacer::Scale(float worldScreens, float interfaceScreens) {
-  // The largest size that is on time; failing that, the quickest, if it saves enough to be worth the blur.
   const double whole = Cost(worldScreens + interfaceScreens);
-  int chosen = kSteps;
-  double least = whole;
-  for (int size = kSteps - 1; size >= kLeastSteps && least > kBudgetMilliseconds; --size) {
+  const auto cost = [&](int size) {
     const double share = static_cast<double>(size) / kSteps;
-    const double cost = Cost(worldScreens * share * share + interfaceScreens) + Spreading();
-    if (cost < least) {
-      chosen = size;
-      least = cost;
-    }
+    return size == kSteps ? whole : Cost(worldScreens * share * share + interfaceScreens) + Spreading();
+  };
+  // The largest size that is on time; failing that, the quickest, if it saves enough to be worth the blur.
+  int chosen = kSteps;
+  for (int size = kSteps - 1; size >= kLeastSteps && cost(chosen) > kBudgetMilliseconds; --size) {
+    if (cost(size) < cost(chosen)) chosen = size;
   }
-  if (least > kBudgetMilliseconds && least > (1 - kLeastSaving) * whole) chosen = kSteps;
-  steps = std::min(chosen, steps + 1);
+  if (cost(chosen) > kBudgetMilliseconds && cost(chosen) > (1 - kLeastSaving) * whole) chosen = kSteps;
+  // Growing back, the sizes that cost more than the one aimed at, for spreading more than they save, are passed over.
+  const int next = std::min(chosen, steps + 1);
+  steps = cost(next) < cost(chosen) ? next : chosen;
   return static_cast<float>(steps) / kSteps;
 }
 
 void FramePacer::Learn(const DrawStats& drawn, std::chrono::duration<double, std::milli> took) {
+  // The first frame also has the driver make its programs and buffers, which tells nothing of pixels.
+  if (!hasDrawnFirst) {
+    hasDrawnFirst = true;
+    return;
+  }
   const double x = drawn.screens;
   const double y = std::max(took.count() - std::chrono::duration<double, std::milli>(drawn.loading).count(), 0.0);
   // Only whole frames tell what pixels cost, and frames drawn small what spreading costs beyond their pixels: learnt

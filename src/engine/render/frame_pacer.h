@@ -9,7 +9,8 @@ namespace ww {
 /// Keeps frames on time where filling pixels is slow, as it is with GL done in software. From how long the frames it is
 /// told of took, it learns what a screen's worth of pixels costs; a frame that would take too long at full size has its
 /// world drawn smaller and scaled up to the screen, while the interface is drawn whole. Where pixels are cheap it never
-/// shrinks a frame. The size falls at once, in the frame that needs it, and grows back a step a frame.
+/// shrinks a frame. The size falls at once, in the frame that needs it, and grows back a step a frame, but for the
+/// sizes so near the whole that spreading them costs more than they save, which it passes over.
 class FramePacer {
  public:
   /// What drawing may take of a 60 Hz frame, leaving room for the step, presenting and a frame misjudged.
@@ -40,6 +41,7 @@ class FramePacer {
   /// Unknown until a world has been drawn small.
   double spreading = -1;
   int steps = kSteps;
+  bool hasDrawnFirst = false;
 };
 
 }  // namespace ww

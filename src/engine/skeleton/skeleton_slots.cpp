@@ -10,6 +10,7 @@ namespace {
 using baked::kNone;
 
 static_assert(static_cast<int>(baked::Blend::kScreen) == static_cast<int>(Blend::kScreen));
+static_assert(static_cast<int>(baked::Blend::kOpaque) == static_cast<int>(Blend::kOpaque));
 static_assert(static_cast<int>(baked::Growth::kAround) == static_cast<int>(FillDirection::kAround));
 
 Color ColorOf(const Pose& pose, int slot) {

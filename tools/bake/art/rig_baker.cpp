@@ -19,7 +19,7 @@ namespace {
 
 using baked::kNone;
 
-constexpr std::array<std::string_view, 3> kBlendNames = {"normal", "add", "screen"};
+constexpr std::array<std::string_view, 4> kBlendNames = {"normal", "add", "screen", "opaque"};
 constexpr std::array<std::string_view, 5> kGrowthNames = {"right", "left", "up", "down", "around"};
 constexpr std::string_view kRimSuffix = " rim";
 /// A rim is flat colour, and needs fewer pixels than its piece.
