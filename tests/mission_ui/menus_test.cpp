@@ -52,7 +52,7 @@ TEST(StartScreen, OnlyTheFirstChoiceCounts) {
 
 TEST(StartScreen, ListsOnlyTheControlsOfThisMission) {
   // Escape skips the lessons of the first flight, which cannot be paused; the first win brings the dash, and a rear
-  // gun the special. The first flight lends a proton cannon.
+  // gun the special. The first flight lends a proton cannon. Touch play lists its dash and special buttons alike.
   struct Case {
     int mission;
     int rearGun;
@@ -66,11 +66,15 @@ TEST(StartScreen, ListsOnlyTheControlsOfThisMission) {
                                                                     {3, 0, "Pause", "Skip", true, false},
                                                                     {3, 1, "Pause", "Skip", true, true}}) {
     const std::string_view gun = keys::Item(RearGunType::FlameThrower);
-    ScreenGame game({.mission = mission, .start = false, .stored = {{gun, rearGun}}});
-    EXPECT_TRUE(game.Shows(escape)) << "mission " << mission;
-    EXPECT_FALSE(game.Shows(notEscape)) << "mission " << mission;
-    EXPECT_EQ(game.Shows("Dash"), dash) << "mission " << mission;
-    EXPECT_EQ(game.Shows("Special"), special) << "mission " << mission << ", rear gun " << rearGun;
+    for (Device device : {Device::kKeyboardAndMouse, Device::kTouch}) {
+      ScreenGame game({.mission = mission, .start = false, .stored = {{gun, rearGun}}}, device);
+      const bool keyboard = device == Device::kKeyboardAndMouse;
+      EXPECT_EQ(game.Shows(escape), keyboard) << "mission " << mission;
+      EXPECT_FALSE(game.Shows(notEscape)) << "mission " << mission;
+      EXPECT_EQ(game.Shows("Dash"), dash) << "mission " << mission << (keyboard ? "" : ", by touch");
+      EXPECT_EQ(game.Shows("Special"), special)
+          << "mission " << mission << ", rear gun " << rearGun << (keyboard ? "" : ", by touch");
+    }
   }
 }
 

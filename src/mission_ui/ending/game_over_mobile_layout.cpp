@@ -150,8 +150,8 @@ Box GameOverMobile::BuildChest() {
               .As(chestButton)
               .Hidden()
               .Children({
-                  kit::Plate({220, 54}).At({0, -146}).Children({
-                      kit::SubmitGlyph().At({-58, 0}).Scale(0.9f),
+                  kit::Plate({260, 54}).At({0, -146}).Children({
+                      kit::SubmitGlyph().At({-64, 0}).Scale(0.9f),
                       kit::Text(Word("open"), theme::Display(24, theme::kBrass), {110, 30}).At({38, 0}),
                   }),
               }),

@@ -28,11 +28,11 @@ void UnlockCard::Build() {
                   .At({0, -116})
                   .Children({kit::Text("", theme::Prose(22), {380, 96}).As(description)}),
               title,
-              kit::Plate({220, 50})
+              kit::Plate({260, 50})
                   .At(anchor::kBottom, {0, 0})
                   .As(prompt)
                   .Children({
-                      kit::SubmitGlyph().At({-62, 0}).Scale(0.85f),
+                      kit::SubmitGlyph().At({-70, 0}).Scale(0.85f),
                       kit::Text(MenuText("UnlockScene", "continue"), theme::Display(20), {116, 26}).At({36, 0}),
                   }),
           }),

@@ -43,7 +43,7 @@ void SpreadShownEntries(Object& row) {
     shown[index]->SetLocalX(first + step * static_cast<float>(index));
 }
 
-void LeaveOut(const std::array<Object*, 2>& entries) {
+void LeaveOut(const std::array<Object*, 3>& entries) {
   for (Object* entry : entries) entry->SetActive(false);
 }
 
@@ -68,7 +68,7 @@ void UtilityMenu::Init() {
   escapeLabel->SetText(MenuText("Controls", IsFirstFlight() ? "skip" : "pause"));
   if (!InputController::IsDashUnlocked()) LeaveOut(dashHelp);
   if (!SecondaryWeapon::HasRearGun()) LeaveOut(specialHelp);
-  for (Object* row : {dashHelp[0]->Parent(), dashHelp[1]->Parent()}) SpreadShownEntries(*row);
+  for (Object* entry : dashHelp) SpreadShownEntries(*entry->Parent());
   exitButton->defaultAction = [this] { OnExitButtonCallBack(); };
   selected = std::clamp(Saved().GetInt(keys::kGamePlayModeType, static_cast<int>(globals.gameModeType)), 0, kHardest);
   SetActive(true);

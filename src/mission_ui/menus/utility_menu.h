@@ -57,9 +57,9 @@ class UtilityMenu : public Component {
   /// Under the Escape key of the control help: it pauses a mission, but skips the lessons of the first flight.
   Label* escapeLabel = nullptr;
   /// The dash of the control help, for keyboard and pad: left out until the plane can dash.
-  std::array<Object*, 2> dashHelp{};
+  std::array<Object*, 3> dashHelp{};
   /// The special of the control help, for keyboard and pad: left out while the plane has no rear gun.
-  std::array<Object*, 2> specialHelp{};
+  std::array<Object*, 3> specialHelp{};
   Object* difficultyButtonsContainer = nullptr;
   Object* noChoiceContainer = nullptr;
   Object* rays = nullptr;

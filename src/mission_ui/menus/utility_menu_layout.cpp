@@ -49,8 +49,15 @@ Box Control(float x, Box glyph, std::string_view textKey, Label*& label) {
   return control;
 }
 
+/// A small copy of one of the controls that touch play puts on the screen, so that it is known again there.
+Box TouchGlyph(Picture face, float size = 40) { return Box("Glyph").Size({size, size}).Image(face); }
+
+Box TouchStick() { return TouchGlyph("controls/moveRing", 42).Children({TouchGlyph("controls/moveKnob", 20)}); }
+
+Box TouchSpecial() { return TouchGlyph("controls/special").Children({kit::Icon("kit/star", 24)}); }
+
 /// What Escape does, and whether there is a dash or a special yet, depend on the mission: that part is set later.
-Box ControlHelp(Label*& escapeLabel, std::array<Object*, 2>& dashHelp, std::array<Object*, 2>& specialHelp) {
+Box ControlHelp(Label*& escapeLabel, std::array<Object*, 3>& dashHelp, std::array<Object*, 3>& specialHelp) {
   Box keyboard =
       Box("Keyboard")
           .Children({
@@ -70,9 +77,12 @@ Box ControlHelp(Label*& escapeLabel, std::array<Object*, 2>& dashHelp, std::arra
       Control(90, kit::PadGlyph("kit/padLT", "kit/padL2"), "dash").As(dashHelp[1]),
       Control(270, kit::PadGlyph("kit/padY", "kit/padTriangle"), "special").As(specialHelp[1]),
   });
+  // Left thumb on the left, right thumb on the right, as on the screen.
   Box touch = Box("Touch").Children({
-      Control(-180, kit::Icon("kit/padStick", 38), "touchFly", 260),
-      Control(180, kit::Icon("kit/attack", 38), "touchShoot", 260),
+      Control(-264, TouchStick(), "touchFly", 180),
+      Control(-50, TouchGlyph("controls/shoot"), "touchShoot", 180),
+      Control(150, TouchGlyph("controls/dash"), "dash").As(dashHelp[2]),
+      Control(280, TouchSpecial(), "special").As(specialHelp[2]),
   });
   return kit::Well({756, 76}).Children({kit::ByDevice(keyboard, pad, touch)});
 }

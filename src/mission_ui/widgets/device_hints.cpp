@@ -46,6 +46,10 @@ Box MovementKeys() {
   });
 }
 
-Box SubmitGlyph() { return ByDevice(Keycap("Enter"), PadGlyph("kit/padA", "kit/padCross"), Icon("kit/hand", 38)); }
+Box SubmitGlyph() {
+  // A click does as much as Return, and a player at the mouse should not have to reach for the keys.
+  Box keyboard = Box("Keys").Children({Icon("kit/mouseLeft", 28).At({-54, 0}), Keycap("Enter")});
+  return ByDevice(keyboard, PadGlyph("kit/padA", "kit/padCross"), Icon("kit/hand", 38));
+}
 
 }  // namespace ww::kit
