@@ -28,12 +28,12 @@ TEST(FramePacer, ShrinksABusyWorldAtOnceToTheLargestSizeOnTimeAndGrowsItBackASte
   FramePacer pacer;
   Teach(pacer, 1, 2);
   EXPECT_EQ(pacer.Scale(4, 0.2f), 1);
-  // Before any frame was drawn small, spreading one is taken to cost two screens: 1 + 2 * (20 * share^2 + 0.2 + 2) is
-  // within 12 ms for a share of 6/16 and not for 7/16.
-  EXPECT_EQ(pacer.Scale(20, 0.2f), Share(6));
+  // Before any frame was drawn small, spreading one is taken to cost two screens: 1 + 2 * (10 * share^2 + 0.2 + 2) is
+  // within 12 ms for a share of 9/16 and not for 10/16.
+  EXPECT_EQ(pacer.Scale(10, 0.2f), Share(9));
   // Then 1 + 2 * (4 * share^2 + 0.2 + 2) is less than the whole frame's 9.4 ms up to a share of 11/16, and from 12/16
   // the small world would cost more than the whole.
-  for (const int size : {7, 8, 9, 10, 11, FramePacer::kSteps}) EXPECT_EQ(pacer.Scale(4, 0.2f), Share(size));
+  for (const int size : {10, 11, FramePacer::kSteps}) EXPECT_EQ(pacer.Scale(4, 0.2f), Share(size));
   // Past what any size can keep on time, the smallest is the quickest.
   EXPECT_EQ(pacer.Scale(200, 0), Share(FramePacer::kLeastSteps));
 }

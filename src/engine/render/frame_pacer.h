@@ -15,9 +15,10 @@ class FramePacer {
  public:
   /// What drawing may take of a 60 Hz frame, leaving room for the step, presenting and a frame misjudged.
   static constexpr double kBudgetMilliseconds = 12;
-  /// The world is drawn at whole sixteenths of the screen's width and height, never below three eighths.
+  /// The world is drawn at whole sixteenths of the screen's width and height, never below half: spread over the
+  /// screen from less, its outlines show steps.
   static constexpr int kSteps = 16;
-  static constexpr int kLeastSteps = 6;
+  static constexpr int kLeastSteps = 8;
 
   /// The share of the screen's width and height at which to draw a world that covers `worldScreens` screens, under an
   /// interface that covers `interfaceScreens`.
