@@ -63,6 +63,7 @@ Duzavuzav& Duzavuzav::Create() {
   // Its spells.
   ForeseeRig("duzavuzav_streak");
   ForeseeRig("duzavuzav_mine");
+  ForeseeRig("duzavuzav_blast");
   boss.spells = &NewObject("Spells", boss);
   for (ThunderAttack*& bolt : boss.thunderAttack) bolt = &ThunderAttack::Create(boss);
   return boss;

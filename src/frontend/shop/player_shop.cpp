@@ -6,6 +6,7 @@
 #include "core/data/game_data.h"
 #include "core/data/store_keys.h"
 #include "core/globals.h"
+#include "engine/render/foresight.h"
 #include "frontend/common/menu_support.h"
 #include "player/bullet.h"
 #include "player/weapons/gun_effects.h"
@@ -55,6 +56,8 @@ PlayerShop& PlayerShop::Create(Vec2 position) {
   preview.skeletonAnimation = &plane.Add<Skeleton>("hero_plane");
   preview.skeletonAnimation->sortingOrder = kPlaneOrder;
   preview.AddEffects();
+  // Any gun may be tried, the plasma cannon with its rig of a shot.
+  ForeseeRig(shot_art::kPlasmaRig);
   plane.SetActive(false);
 
   preview.selectedFrontGun = static_cast<FrontGunType>(Saved().GetInt(keys::kCategory1));

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/mission/game_shared_data.h"
 #include "core/mission/physics_manager.h"
+#include "engine/render/foresight.h"
 #include "player/player_controller.h"
 #include "player/weapons/gun_effects.h"
 #include "player/weapons/laser_beam.h"
@@ -58,6 +59,7 @@ void Weapon::Start() {
   muzzleEffect = AddMuzzleEffect(plane, gunType);
   if (gunType == FrontGunType::MachineGun) bulletFlash = &MuzzleFlashes::Create(plane);
   if (gunType == FrontGunType::Laser) InitLaser();
+  if (gunType == FrontGunType::Plasma) ForeseeRig(shot_art::kPlasmaRig);
 }
 
 void Weapon::ReadDesignData() {
