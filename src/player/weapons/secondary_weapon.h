@@ -47,9 +47,9 @@ class SecondaryWeapon : public Component {
   bool ShootFlame();
   bool ShootProton();
   bool ShootBackfire();
-  /// Gives the seconds for which the special counts as running, as do the next three.
   /// Names the rigs of this gun's special while the mission loads.
   void ForeseeSpecial() const;
+  /// Gives the seconds for which the special counts as running, as do the next three.
   float StartSpecial();
   float StartProtonBurst();
   float StartBackfireStorm();
