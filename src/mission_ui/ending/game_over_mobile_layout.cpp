@@ -151,7 +151,7 @@ Box GameOverMobile::BuildChest() {
               .Hidden()
               .Children({
                   kit::Plate({260, 54}).At({0, -146}).Children({
-                      kit::SubmitGlyph().At({-64, 0}).Scale(0.9f),
+                      kit::SubmitGlyph().At({-56, 0}).Scale(0.9f),
                       kit::Text(Word("open"), theme::Display(24, theme::kBrass), {110, 30}).At({38, 0}),
                   }),
               }),

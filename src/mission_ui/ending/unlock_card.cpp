@@ -32,7 +32,7 @@ void UnlockCard::Build() {
                   .At(anchor::kBottom, {0, 0})
                   .As(prompt)
                   .Children({
-                      kit::SubmitGlyph().At({-70, 0}).Scale(0.85f),
+                      kit::SubmitGlyph().At({-62, 0}).Scale(0.85f),
                       kit::Text(MenuText("UnlockScene", "continue"), theme::Display(20), {116, 26}).At({36, 0}),
                   }),
           }),
